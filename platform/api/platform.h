@@ -1,0 +1,7 @@
+// The device's API: the one header the program includes. Win32-style names and semantics, declared by us.
+#pragma once
+
+#include "device_types.h"
+#include "device_memory.h"
+#include "device_files.h"
+#include "device_gdi.h"
