@@ -169,6 +169,11 @@ HWND GetDlgItem(HWND dialog, int id);
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 HWND SetFocus(HWND window);
 HWND GetFocus();
+// While a window holds the capture, every stylus message goes to it (client coordinates may then lie
+// outside its client area).
+HWND SetCapture(HWND window);
+BOOL ReleaseCapture();
+HWND GetCapture();
 
 LONG_PTR GetWindowLongW(HWND window, int index);
 LONG_PTR SetWindowLongW(HWND window, int index, LONG_PTR value);
