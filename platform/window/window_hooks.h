@@ -1,0 +1,25 @@
+// Internal hooks of the window system for the menu bar, message boxes and script commands built on it.
+#pragma once
+
+#include <string>
+
+#include "platform/api/device_types.h"
+
+namespace device {
+
+// The menu bar shown for a top-level window; the soft keys F1/F2 go to it as WM_KEYDOWN.
+void setMenuBarFor(HWND owner, HWND menuBar);  // menuBar null: none
+HWND menuBarFor(HWND owner);
+
+// A handler for script commands (`choose ...`); returns false when the command failed (the run
+// then fails, naming the line).
+using ScriptCommandHandler = bool (*)(const std::string& line, int lineNumber);
+void setScriptCommandHandler(ScriptCommandHandler handler);
+
+// The rectangle of the screen between the title strip and the menu bar.
+RECT workArea();
+
+// Marks the end of the program's run with a failure (script errors): message to stderr, exit code.
+[[noreturn]] void failRun(const std::string& message);
+
+}  // namespace device
