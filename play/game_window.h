@@ -41,6 +41,10 @@ class GameWindow : public WindowObject {
 
   // The Puzzle menu's progression (play/puzzle_menu.cpp).
   void onDataFileLoaded();
+  // Adds the items of puzzles 2 and on, with their check marks and grey states, after "Puzzle 1".
+  void buildPuzzleMenu();
+  // Takes the menu back to "Puzzle 1" alone and builds it again for the data file now loaded.
+  void rebuildPuzzleMenu();
 
   // The data files (files/game_file_catalogue.cpp, files/settings_file.cpp).
   void buildCatalogue();

@@ -1,0 +1,118 @@
+// The catalogue of data files in the program's folder, shown as the "Game file" submenu, and switching
+// to the data file of one of its items.
+#include <cstring>
+
+#include "files/program_paths.h"
+#include "play/game_window.h"
+#include "shell/program_module.h"
+
+namespace {
+
+constexpr UINT firstCatalogueCommand = 51001;
+constexpr UINT downloadCommand = 40009;
+constexpr UINT gameFileText = 1031;
+constexpr UINT downloadText = 2054;
+constexpr int maxMenuText = 1023;
+
+// The found files' records, kept sorted by name without regard to case, in one block of the task
+// allocator that grows by one record per name.
+struct FoundFiles {
+  WIN32_FIND_DATAW* records = nullptr;
+  uint32_t count = 0;
+
+  ~FoundFiles() { CoTaskMemFree(records); }
+
+  void insert(const WIN32_FIND_DATAW& found) {
+    uint32_t lo = 0;
+    uint32_t hi = count;
+    bool isDuplicate = false;
+    while (lo < hi) {
+      const uint32_t mid = (lo + hi) / 2;
+      const int order = _wcsicmp(found.cFileName, records[mid].cFileName);
+      if (order == 0) isDuplicate = true;
+      if (order <= 0) hi = mid;
+      else lo = mid + 1;
+    }
+    if (isDuplicate) return;
+    void* grown = CoTaskMemRealloc(records, sizeof(WIN32_FIND_DATAW) * (count + 1));
+    if (!grown) return;  // the name is left out; the search goes on
+    records = static_cast<WIN32_FIND_DATAW*>(grown);
+    std::memmove(&records[lo + 1], &records[lo], sizeof(WIN32_FIND_DATAW) * (count - lo));
+    records[lo] = found;
+    ++count;
+  }
+};
+
+void findDataFiles(const PathBuffer& folder, FoundFiles& files) {
+  PathBuffer pattern = folder;
+  appendText(pattern, u"\\*.pdb");
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW(pattern.chars, &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    files.insert(found);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
+HMENU buildGameFileMenu(const FoundFiles& files) {
+  HMENU menu = CreatePopupMenu();
+  for (uint32_t k = 0; k < files.count; ++k) {
+    PathBuffer label;
+    label.assign(files.records[k].cFileName).changeExtension(nullptr);
+    AppendMenuW(menu, MF_STRING, firstCatalogueCommand + k, label.chars);
+  }
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  WCHAR text[maxMenuText + 1] = {};
+  LoadStringW(resourceModule, downloadText, text, maxMenuText + 1);
+  AppendMenuW(menu, MF_STRING, downloadCommand, text);
+  return menu;
+}
+
+// The position right after the menu's first separator (the end when it has none).
+UINT positionAfterFirstSeparator(HMENU menu) {
+  const int count = GetMenuItemCount(menu);
+  for (int position = 0; position < count; ++position) {
+    if (GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION) & MF_SEPARATOR) {
+      return static_cast<UINT>(position + 1);
+    }
+  }
+  return static_cast<UINT>(count < 0 ? 0 : count);
+}
+
+}  // namespace
+
+void GameWindow::buildCatalogue() {
+  PathBuffer folder = programPath();
+  folder.replaceFileName(nullptr);
+  // The list lives only while the menu is built: from then on the menu items are the catalogue.
+  FoundFiles files;
+  findDataFiles(folder, files);
+  HMENU gameFileMenu = buildGameFileMenu(files);
+
+  HMENU gameMenu = gamePopup();
+  WCHAR label[maxMenuText + 1] = {};
+  LoadStringW(resourceModule, gameFileText, label, maxMenuText + 1);
+  InsertMenuW(gameMenu, positionAfterFirstSeparator(gameMenu), MF_BYPOSITION | MF_POPUP,
+              reinterpret_cast<UINT_PTR>(gameFileMenu), label);
+}
+
+bool GameWindow::switchGameFile(UINT commandId, bool atStartup) {
+  PathBuffer label;
+  const int labelLength = GetMenuStringW(gamePopup(), commandId, label.chars, PathBuffer::Capacity, MF_BYCOMMAND);
+  if (labelLength <= 0) return false;
+  label.takeLength(static_cast<uint32_t>(labelLength));
+
+  PathBuffer path = programPath();
+  path.replaceFileName(label.chars);
+  appendText(path, u".pdb");
+  dataPath = path;
+  if (!gameFile.load(dataPath.chars)) return false;
+  progress.load(dataPath);
+  if (!atStartup) {
+    startPuzzle(progress.savedIndex);
+    // The Puzzle menu follows the file now in play: its puzzles, check marks and locked blocks.
+    rebuildPuzzleMenu();
+  }
+  return true;
+}

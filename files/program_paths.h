@@ -1,0 +1,9 @@
+// The paths the program derives from its own full path: its folder, and files named after it.
+#pragma once
+
+#include "files/path_buffer.h"
+
+// The program's own full path, as the platform reports it.
+PathBuffer programPath();
+// A plain append to the end of a path's text (not an extension change: "a.b" + ".pdb" is "a.b.pdb").
+PathBuffer& appendText(PathBuffer& path, const char16_t* text);

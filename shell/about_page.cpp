@@ -1,0 +1,23 @@
+// The About page, with the program's version in place of its placeholder.
+#include "play/game_window.h"
+#include "shell/html_page_window.h"
+#include "shell/wide_text.h"
+
+namespace {
+
+constexpr int aboutPageId = 101;
+
+}  // namespace
+
+void GameWindow::showAbout() {
+  HtmlPageWindow page(hwnd, 0);
+  WideText text = loadPageText(aboutPageId);
+  text.replaceAll(u"%%VERSION%%", u"5.5.1049");
+  page.showText(text.chars);
+  // The About page covers the middle two thirds of the screen in each direction.
+  const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  MoveWindow(page.hwnd, screen.cx / 6, screen.cy / 6, 4 * (screen.cx / 6), 4 * (screen.cy / 6), TRUE);
+  text.release();
+  page.runModal();
+  page.destroy();
+}

@@ -1,0 +1,11 @@
+// Copying frames of vertical bitmap strips (tiles, mode labels, panels, icons) onto a drawing surface.
+#pragma once
+
+#include <cstdint>
+
+#include "platform.h"
+
+// The size of a bitmap; 0 x 0 for an empty handle.
+SIZE bitmapSize(HBITMAP bitmap);
+// Copies frame frameIndex of a bitmap holding frameCount frames stacked vertically to (x, y).
+void drawStripFrame(HDC surface, int32_t x, int32_t y, HBITMAP bitmap, int32_t frameIndex, int32_t frameCount);
