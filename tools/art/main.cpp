@@ -1,0 +1,33 @@
+// cablora-art: draws the game's artwork and writes the GIF files and the icon into a folder.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "tools/art/artwork_set.h"
+#include "tools/art/preview.h"
+
+namespace {
+
+int usage() {
+  std::fputs("usage: cablora-art OUTPUT_FOLDER [--preview PREVIEW_FOLDER]\n"
+             "Writes background.gif, digits.gif, tiles23.gif, tiles24.gif, hotspot.gif, modes.gif,\n"
+             "panel_tall.gif, panel_wide.gif and icon.ico; with --preview also PNG previews.\n",
+             stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 && !(argc == 4 && std::string_view(argv[2]) == "--preview")) {
+    return usage();
+  }
+  std::string error;
+  std::vector<art::ArtworkFile> files = art::buildArtwork(error);
+  if (files.empty() || !art::writeArtwork(files, argv[1], error) ||
+      (argc == 4 && !art::writePreviews(files, argv[3], error))) {
+    std::fprintf(stderr, "cablora-art: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
