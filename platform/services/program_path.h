@@ -1,0 +1,19 @@
+// The program's own device path, as GetModuleFileNameW reports it, and the device options that set it.
+#pragma once
+
+#include <string>
+
+namespace device {
+
+// The program's folder, as a host folder (the device option --folder). By default it is the folder of
+// the running executable.
+void setProgramFolder(const std::string& hostFolder);
+// The program's file name inside its folder (UTF-8). By default the running executable's file name.
+void setProgramName(const std::string& name);
+// Back to the defaults (for tests).
+void resetProgramPath();
+
+// "<program folder as a device path>\<program name>".
+std::u16string programDevicePath();
+
+}  // namespace device

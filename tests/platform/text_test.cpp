@@ -1,0 +1,85 @@
+// Tests of the device's text helpers: case folding, _wcsicmp, lstrlenW and UTF-8 conversion.
+#include <gtest/gtest.h>
+
+#include "platform.h"
+#include "platform/services/utf8.h"
+#include "platform/services/wildcard_pattern.h"
+
+namespace {
+
+int sign(int value) { return (value > 0) - (value < 0); }
+
+TEST(Text, WcsicmpFoldsLettersThenComparesCodes) {
+  struct Case {
+    const char16_t* a;
+    const char16_t* b;
+    int expected;
+  };
+  const Case cases[] = {
+      {u"Cablora01.PDB", u"cablora01.pdb", 0},
+      {u"Cablora.pdb", u"Cablora01.PDB", -1},  // the dot sorts before the digit
+      {u"Z", u"a", 1},
+      {u"[", u"a", -1},  // folded to lower case first, so [ (0x5B) stays below a (0x61)
+      {u"_", u"A", -1},
+      {u"\u00c0\u00de", u"\u00e0\u00fe", 0},
+      {u"\u00d7", u"\u00f7", -1},  // the multiplication sign is no letter
+      {u"\u0100", u"\u0101", -1},  // beyond Latin-1 nothing folds
+      {u"ab", u"abc", -1},
+      {u"", u"", 0},
+      {nullptr, u"", 0},
+      {nullptr, u"a", -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sign(_wcsicmp(c.a, c.b)), c.expected);
+    EXPECT_EQ(sign(_wcsicmp(c.b, c.a)), -c.expected);
+  }
+}
+
+TEST(Text, LstrlenCountsUpToTheTerminator) {
+  EXPECT_EQ(lstrlenW(u"Cablora"), 7);
+  EXPECT_EQ(lstrlenW(u""), 0);
+  EXPECT_EQ(lstrlenW(nullptr), 0);
+}
+
+TEST(Text, Utf8ConversionRoundTripsAndReplacesMalformedInput) {
+  const std::u16string text = u"A\u00e9\u20ac\U0001F600";
+  const std::string bytes = "A\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80";
+  EXPECT_EQ(device::utf8FromUtf16(text), bytes);
+  EXPECT_EQ(device::utf16FromUtf8(bytes), text);
+  EXPECT_TRUE(device::isValidUtf8(bytes));
+  struct Case {
+    std::string bytes;
+    std::u16string text;
+  };
+  const Case malformed[] = {
+      {"a\xff" "b", u"a\ufffdb"},
+      {"\xc0\xaf", u"\ufffd\ufffd"},    // overlong
+      {"\xe2\x82", u"\ufffd"},          // cut short
+      {"\xed\xa0\x80", u"\ufffd"},      // an encoded surrogate
+  };
+  for (const Case& c : malformed) {
+    EXPECT_FALSE(device::isValidUtf8(c.bytes));
+    EXPECT_EQ(device::utf16FromUtf8(c.bytes), c.text);
+  }
+  EXPECT_EQ(device::utf8FromUtf16(std::u16string(1, char16_t{0xD800})), "\xef\xbf\xbd");
+}
+
+TEST(Text, WildcardsMatchWithoutRegardToCase) {
+  struct Case {
+    const char16_t* pattern;
+    const char16_t* name;
+    bool matches;
+  };
+  const Case cases[] = {
+      {u"*.pdb", u"Cablora01.PDB", true},  {u"*.pdb", u"a.b.pdb", true},   {u"*.pdb", u".pdb", true},
+      {u"*.pdb", u"a.pdbx", false},        {u"*.pdb", u"apdb", false},      {u"?.pdb", u"a.pdb", true},
+      {u"?.pdb", u"ab.pdb", false},        {u"*", u"anything", true},       {u"*.*", u"noDot", true},
+      {u"a*b*c", u"aXbYbZc", true},        {u"a*b*c", u"aXbYcZ", false},    {u"\u00c9*", u"\u00e9t\u00e9", true},
+      {u"name.txt", u"NAME.TXT", true},    {u"name.txt", u"name.txt2", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(device::matchesWildcard(c.pattern, c.name), c.matches)
+        << device::utf8FromUtf16(c.pattern) << " / " << device::utf8FromUtf16(c.name);
+}
+
+}  // namespace
