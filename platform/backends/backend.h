@@ -52,6 +52,10 @@ class Backend {
   virtual uint64_t nowMs() = 0;
   // Lets ms milliseconds pass (the headless backend advances its virtual clock at once).
   virtual void sleepMs(uint32_t ms) = 0;
+  // Brings the device's desktop window to the front: another copy of the program, started from the
+  // same folder, asked for it. Called on the window system's listener thread, not the program's, so
+  // a backend hands the request to its own event loop. Nothing to do without a desktop window.
+  virtual void raise() {}
 };
 
 }  // namespace device
