@@ -15,3 +15,4 @@
 #include "device_htmlview.h"
 #include "device_random.h"
 #include "device_codepages.h"
+#include "device_text.h"
