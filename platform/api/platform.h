@@ -15,4 +15,3 @@
 #include "device_htmlview.h"
 #include "device_random.h"
 #include "device_codepages.h"
-#include "device_text.h"
