@@ -44,20 +44,25 @@ IndexedImage drawLargeIcon() {
 
 IndexedImage drawSmallIcon() {
   IndexedImage icon(16, 16, Clear);
-  icon.fillRect(4, 12, 9, 3, GlowOuter);
-  icon.fillRect(4, 13, 9, 1, GlowCore);
+  icon.fillRect(6, 12, 6, 3, GlowOuter);
+  icon.fillRect(6, 13, 6, 1, GlowCore);
   icon.fillRect(0, 2, 11, 9, CaseMid);
   icon.outline(0, 2, 11, 9, Black);
+  icon.fillRect(1, 3, 9, 1, CaseLight);
   icon.fillRect(2, 4, 7, 5, ScreenOn);
   icon.fillRect(3, 5, 4, 1, ScreenOnBright);
   icon.fillRect(3, 7, 3, 1, ScreenOnBright);
-  icon.fillRect(3, 11, 5, 2, CaseMid);
-  icon.outline(3, 11, 5, 2, Black);
+  icon.fillRect(4, 11, 3, 1, CaseDark);
+  icon.fillRect(2, 12, 7, 1, CaseLight);
+  icon.fillRect(2, 13, 7, 1, Black);
   icon.fillRect(11, 1, 5, 15, ServerBody);
   icon.outline(11, 1, 5, 15, Black);
   icon.fillRect(12, 3, 3, 1, ServerDark);
-  icon.set(12, 6, LedGreen);
-  icon.set(14, 6, LedRed);
+  icon.fillRect(12, 5, 3, 1, ServerDark);
+  icon.set(12, 8, LedGreen);
+  icon.set(14, 8, LedRed);
+  icon.fillRect(12, 10, 3, 1, ServerDark);
+  icon.fillRect(12, 12, 3, 1, ServerDark);
   return icon;
 }
 

@@ -39,7 +39,7 @@ void IndexedImage::outline(int x, int y, int w, int h, Colour colour) {
   bevel(x, y, w, h, colour, colour);
 }
 
-void IndexedImage::drawBitmap(int x, int y, std::initializer_list<std::string_view> rows, InkMap inks) {
+void IndexedImage::drawBitmap(int x, int y, const std::vector<std::string_view>& rows, InkMap inks) {
   int row = 0;
   for (std::string_view line : rows) {
     for (int col = 0; col < static_cast<int>(line.size()); ++col) {

@@ -30,7 +30,7 @@ class IndexedImage {
   void bevel(int x, int y, int w, int h, Colour light, Colour dark);
   void outline(int x, int y, int w, int h, Colour colour);
   // Rows of characters, one string per row, placed with their top-left corner at (x, y).
-  void drawBitmap(int x, int y, std::initializer_list<std::string_view> rows, InkMap inks);
+  void drawBitmap(int x, int y, const std::vector<std::string_view>& rows, InkMap inks);
   // Copies another picture in, pixel for pixel.
   void paste(const IndexedImage& source, int x, int y);
   // A part of the picture as a picture of its own.

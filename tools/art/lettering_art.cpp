@@ -2,13 +2,14 @@
 #include "tools/art/lettering_art.h"
 
 #include <string_view>
+#include <vector>
 
 #include "tools/art/pixel_font.h"
 
 namespace art {
 namespace {
 
-using Rows = std::initializer_list<std::string_view>;
+using Rows = std::vector<std::string_view>;
 
 // Each digit is eleven rows of two-pixel strokes; the cell adds a left margin and a drop shadow.
 const std::array<Rows, 10> digitShapes = {{
@@ -71,7 +72,7 @@ const std::array<Rows, 4> hotspotLetters = {{
     {".#####.", "##...##", "##...##", "##...##", "##...##", ".#####."},
 }};
 
-void drawOutlinedLetter(IndexedImage& icon, int centreX, int baseline, Rows rows) {
+void drawOutlinedLetter(IndexedImage& icon, int centreX, int baseline, const Rows& rows) {
   int w = static_cast<int>(rows.begin()->size());
   int h = static_cast<int>(rows.size());
   int x = centreX - w / 2;

@@ -46,6 +46,7 @@ constexpr std::array<Rgb, ColourCount> colours = {{
     {20, 28, 64},     // LabelInk
     {40, 60, 44},     // LedOff
     {255, 0, 255},    // Clear
+    {126, 158, 206},  // GlowHalo
 }};
 
 }  // namespace

@@ -50,6 +50,7 @@ enum Colour : std::uint8_t {
   LedOff,
   // Marks see-through pixels in icon pictures; never written into a GIF.
   Clear,
+  GlowHalo,
   ColourCount
 };
 

@@ -222,19 +222,23 @@ IndexedImage drawScreen(const std::vector<ArtworkFile>& files, const ScreenMock&
   return screen;
 }
 
+// One strip's frames in rows of seven, with a gap between frames.
+IndexedImage drawFrameGrid(const IndexedImage& strip) {
+  int th = strip.height() / tileFrameCount;
+  IndexedImage grid(7 * (strip.width() + 2) + 2, 6 * (th + 2) + 2, PanelBlueDark);
+  for (int frame = 0; frame < tileFrameCount; ++frame) {
+    grid.paste(strip.crop(0, frame * th, strip.width(), th), 2 + (frame % 7) * (strip.width() + 2),
+               2 + (frame / 7) * (th + 2));
+  }
+  return grid;
+}
+
 IndexedImage drawContactSheet(const std::vector<ArtworkFile>& files) {
   IndexedImage sheet(420, 330, PanelBlueDark);
   // Tile strips as grids of seven frames per row, with a gap between frames.
-  int x = 4;
-  for (std::string_view name : {"tiles24.gif", "tiles23.gif"}) {
-    const IndexedImage& strip = picture(files, name);
-    int th = strip.height() / tileFrameCount;
-    for (int frame = 0; frame < tileFrameCount; ++frame) {
-      sheet.paste(strip.crop(0, frame * th, strip.width(), th), x + (frame % 7) * (strip.width() + 2),
-                  4 + (frame / 7) * (th + 2));
-    }
-    x += 7 * (strip.width() + 2) + 6;
-  }
+  IndexedImage large = drawFrameGrid(picture(files, "tiles24.gif"));
+  sheet.paste(large, 2, 2);
+  sheet.paste(drawFrameGrid(picture(files, "tiles23.gif")), large.width() + 8, 2);
   int y = 160;
   sheet.paste(picture(files, "panel_wide.gif"), 4, y);
   sheet.paste(picture(files, "panel_tall.gif"), 250, y);
@@ -256,6 +260,30 @@ IndexedImage drawContactSheet(const std::vector<ArtworkFile>& files) {
   return sheet;
 }
 
+// Both icon pictures on a light and on a dark ground, as a shell might show them.
+IndexedImage drawIconSheet(const std::vector<ArtworkFile>& files) {
+  IndexedImage sheet(120, 40, TileLight);
+  sheet.fillRect(60, 0, 60, 40, PanelBlueDark);
+  for (const ArtworkFile& file : files) {
+    if (file.name != "icon.ico") {
+      continue;
+    }
+    for (int ground : {0, 60}) {
+      for (const auto& [index, x] : {std::pair{0, 4}, std::pair{1, 38}}) {
+        const IndexedImage& icon = file.pictures[static_cast<std::size_t>(index)];
+        for (int y = 0; y < icon.height(); ++y) {
+          for (int col = 0; col < icon.width(); ++col) {
+            if (icon.at(col, y) != Clear) {
+              sheet.set(ground + x + col, 4 + y, static_cast<Colour>(icon.at(col, y)));
+            }
+          }
+        }
+      }
+    }
+  }
+  return sheet;
+}
+
 }  // namespace
 
 bool writePreviews(const std::vector<ArtworkFile>& files, const std::string& folder, std::string& error) {
@@ -267,7 +295,10 @@ bool writePreviews(const std::vector<ArtworkFile>& files, const std::string& fol
   }};
   MockBoard scrambled(7, 45);
   MockBoard solved(7, 0);
-  bool ok = savePng(drawContactSheet(files), 4, folder + "/contact.png");
+  bool ok = savePng(drawContactSheet(files), 4, folder + "/contact.png") &&
+            savePng(drawFrameGrid(picture(files, "tiles24.gif")), 6, folder + "/tiles24.png") &&
+            savePng(drawFrameGrid(picture(files, "tiles23.gif")), 6, folder + "/tiles23.png") &&
+            savePng(drawIconSheet(files), 8, folder + "/icons.png");
   for (std::size_t i = 0; i < mocks.size(); ++i) {
     ok = ok && savePng(drawScreen(files, mocks[i], i == 3 ? solved : scrambled), 3,
                        folder + "/screen" + std::to_string(i) + ".png");

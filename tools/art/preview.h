@@ -8,8 +8,9 @@
 
 namespace art {
 
-// Writes contact.png (every picture at 4x) and screen0.png .. screen3.png (a puzzle on each screen
-// layout, the 240 x 240 one with and without the pop-up; 3x) into the folder. False with a message in error on failure.
+// Writes contact.png (every picture at 4x), tiles24.png and tiles23.png (the frames at 6x),
+// icons.png (8x) and screen0.png .. screen3.png (a puzzle on each screen layout, the 240 x 240 one
+// with and without the pop-up; 3x) into the folder. False with a message in error on failure.
 bool writePreviews(const std::vector<ArtworkFile>& files, const std::string& folder, std::string& error);
 
 }  // namespace art

@@ -62,7 +62,8 @@ void drawWires(IndexedImage& tile, const TileGeometry& g, int connectors) {
 // Thick glowing cables: an outer glow, a blue body and a bright core, each layer laid over all arms
 // before the next so that the junctions merge.
 void drawGlowingCables(IndexedImage& tile, const TileGeometry& g, int connectors) {
-  constexpr std::array<std::pair<int, Colour>, 3> layers = {{{6, GlowOuter}, {4, GlowMid}, {2, GlowCore}}};
+  constexpr std::array<std::pair<int, Colour>, 4> layers = {
+      {{8, GlowHalo}, {6, GlowOuter}, {4, GlowMid}, {2, GlowCore}}};
   for (const auto& [thickness, colour] : layers) {
     for (Side side : sides) {
       if ((connectors & side) != 0) {
@@ -77,6 +78,7 @@ void drawKnot(IndexedImage& tile, const TileGeometry& g, Power power) {
     drawSquare(tile, g, 6, CableBlack);
     drawSquare(tile, g, 2, CableSheen);
   } else {
+    drawSquare(tile, g, 10, GlowHalo);
     drawSquare(tile, g, 8, GlowOuter);
     drawSquare(tile, g, 6, GlowMid);
     drawSquare(tile, g, 4, GlowCore);
@@ -130,6 +132,8 @@ void drawComputer(IndexedImage& tile, const TileGeometry& g, int connector, Powe
   tile.set(right - 3, m.top + 2 + screenHeight, power == Power::On ? LedGreen : LedOff);
   // The stand: a short neck and a foot, centred under the screen on the cable's line.
   int neckX = g.bandX(2);
+  // A cable leaving downwards runs out of the foot; behind the neck only the plate shows.
+  tile.fillRect(g.bandX(8), bottom + 1, 8, m.neckHeight, TileBase);
   tile.fillRect(neckX, bottom + 1, 2, m.neckHeight, CaseDark);
   int footY = bottom + 1 + m.neckHeight;
   tile.fillRect(neckX - 4, footY, 10, 3, CaseMid);
