@@ -1,0 +1,15 @@
+// Drawing one board cell: a plain copy of its frame from the tile strip onto the drawing surface.
+#include "board/board.h"
+#include "view/tile_frame_table.h"
+
+void Board::drawCell(HDC surface, int32_t x, int32_t y, CellFace face) const {
+  // Bits 6-7 of a cell never change its picture.
+  int32_t frame = face == CellFace::Blank ? 0 : tileFrameTable[cellAt(x, y).byte & 0x3F];
+  HDC strip = CreateCompatibleDC(surface);
+  if (strip == nullptr) return;
+  HGDIOBJ previous = SelectObject(strip, tileStrip);
+  BitBlt(surface, originX + x * tileWidth, originY + y * tileHeight, tileWidth, tileHeight, strip, 0,
+         frame * tileHeight, SRCCOPY);
+  if (previous != nullptr) SelectObject(strip, previous);
+  DeleteDC(strip);
+}
