@@ -6,3 +6,5 @@
 #include "device_files.h"
 #include "device_gdi.h"
 #include "device_text.h"
+#include "device_resources.h"
+#include "device_metrics.h"
