@@ -248,6 +248,38 @@ TEST(GifLoader, LoadsGifResourcesByIdAndRefusesAbsurdOnes) {
   device::useResourceTable(nullptr, 0);
 }
 
+TEST(GifLoader, ProgramArtworkDecodesAtItsSizes) {
+  struct Case {
+    UINT id;
+    int width;
+    int height;
+  };
+  const Case cases[] = {{101, 12, 11},  {102, 79, 15},  {103, 23, 840},  {104, 24, 1008},
+                        {105, 16, 56},  {106, 61, 30},  {107, 101, 142}, {108, 241, 52}};
+  for (const Case& c : cases) {
+    std::optional<device::Surface> image = device::loadGifResource(programInstance(), c.id);
+    ASSERT_TRUE(image) << c.id;
+    EXPECT_EQ(image->width, c.width) << c.id;
+    EXPECT_EQ(image->height, c.height) << c.id;
+  }
+  EXPECT_FALSE(device::loadGifResource(programInstance(), 0));
+  EXPECT_FALSE(device::loadGifResource(programInstance(), 109));
+}
+
+TEST(ResourceLookup, IconGroupNamesItsTwoImages) {
+  std::vector<uint8_t> group = resourceBytes(MAKEINTRESOURCEW(101), RT_GROUP_ICON);
+  ASSERT_EQ(group.size(), 6u + 2 * 14);
+  EXPECT_EQ(std::vector<uint8_t>(group.begin(), group.begin() + 6), words({0, 1, 2}));
+  for (size_t i = 0; i < 2; ++i) {
+    const uint8_t* entry = group.data() + 6 + i * 14;
+    uint16_t imageId = static_cast<uint16_t>(entry[12] | (entry[13] << 8));
+    uint32_t size = entry[8] | (entry[9] << 8) | (entry[10] << 16) | (static_cast<uint32_t>(entry[11]) << 24);
+    EXPECT_EQ(resourceBytes(MAKEINTRESOURCEW(imageId), RT_ICON).size(), size) << "image " << i;
+  }
+  EXPECT_EQ(group[6], 32) << "the first image is 32 pixels wide";
+  EXPECT_EQ(group[6 + 14], 16) << "the second is 16";
+}
+
 TEST(SystemMetrics, ScreenFromTheDeviceAndTheMenuBar) {
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 240);
   EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 320);
