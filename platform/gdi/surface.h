@@ -29,6 +29,9 @@ struct Surface {
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
   Pixel at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  // The first pixel of row y, for copying whole runs of a row.
+  Pixel* row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
+  const Pixel* row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
 };
 
 }  // namespace device
