@@ -40,9 +40,15 @@ void drawLabel(IndexedImage& panel, Rect box, int left, int right, std::string_v
   drawText(panel, x, y, label, LabelInk, FontWeight::Bold);
 }
 
-void drawPlate(IndexedImage& panel) {
+// The plate with a rivet in each corner of the part that is seen.
+void drawPlate(IndexedImage& panel, int visibleWidth) {
   panel.fillRect(0, 0, panel.width(), panel.height(), PanelBlue);
   panel.bevel(0, 0, panel.width(), panel.height(), PanelBlueLight, PanelBlueDark);
+  for (int x : {2, visibleWidth - 4}) {
+    for (int y : {2, panel.height() - 4}) {
+      panel.bevel(x, y, 2, 2, PanelBlueLight, PanelBlueDark);
+    }
+  }
 }
 
 // A box with its label on the left and the value's display on the right.
@@ -63,7 +69,7 @@ void drawStackedBox(IndexedImage& panel, Rect box, std::string_view label, Rect 
 
 IndexedImage drawWidePanel() {
   IndexedImage panel(241, 52);
-  drawPlate(panel);
+  drawPlate(panel, panel.width());
   drawInlineBox(panel, {1, 6, 117, 21}, "PUZZLE", {87, 9, threeDigitsWidth, digitHeight}, 1);
   drawInlineBox(panel, {122, 6, 118, 21}, "TURNS", {210, 9, threeDigitsWidth, digitHeight}, 1);
   drawInlineBox(panel, {60, 28, 124, 20}, "MODE", {118, 30, modeLabelWidth, digitHeight}, 0);
@@ -74,7 +80,7 @@ IndexedImage drawWidePanel() {
 // boxes are centred in that part, and the displays simply run off the screen's edge.
 IndexedImage drawTallPanel() {
   IndexedImage panel(101, 142);
-  drawPlate(panel);
+  drawPlate(panel, 89);
   drawStackedBox(panel, {4, 6, 85, 17}, "PUZZLE", {65, 26, threeDigitsWidth, digitHeight}, 1);
   drawStackedBox(panel, {4, 54, 85, 17}, "MODE", {27, 74, modeLabelWidth, digitHeight}, 0);
   drawStackedBox(panel, {4, 98, 85, 17}, "TURNS", {65, 118, threeDigitsWidth, digitHeight}, 1);
