@@ -49,9 +49,9 @@ IndexedImage drawDigit(int digit) {
   IndexedImage cell(width, digitHeight, valueBackground);
   IndexedImage mask(width, 11, Black);
   mask.drawBitmap(0, 0, digitShapes[static_cast<std::size_t>(digit)], {{'#', Cyan}});
+  // Drawn into a cell of its own, a shadow can never spill into the next glyph.
   inkWithShadow(cell, mask, 1, 2, Cyan, LcdShadow);
-  // The shadow may not spill into the next glyph's cell: each cell is copied on its own.
-  return cell.crop(0, 0, width, digitHeight);
+  return cell;
 }
 
 IndexedImage drawModeLabel(std::string_view word) {

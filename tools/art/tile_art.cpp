@@ -50,7 +50,7 @@ void drawPlate(IndexedImage& tile, const TileGeometry& g) {
   tile.set(g.width - 3, g.height - 3, TileSpeck);
 }
 
-// Thin black wires: a dark line with a faint sheen on the side that catches the light.
+// Thin black wires, two pixels wide, that stay behind the knot or the computer drawn over them.
 void drawWires(IndexedImage& tile, const TileGeometry& g, int connectors) {
   for (Side side : sides) {
     if ((connectors & side) != 0) {
