@@ -102,8 +102,31 @@ inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT VK_F1 = 0x70;
 inline constexpr UINT VK_F2 = 0x71;
 
-// A class background of (COLOR_FLAG | index) names a system colour.
+// A class background of (SYS_COLOR_FLAG | index) names a system colour.
 inline constexpr uintptr_t SYS_COLOR_FLAG = 0x40000000u;
+inline constexpr int COLOR_ACTIVECAPTION = 2;
+inline constexpr int COLOR_WINDOW = 5;
+inline constexpr int COLOR_WINDOWTEXT = 8;
+inline constexpr int COLOR_CAPTIONTEXT = 9;
+inline constexpr int COLOR_HIGHLIGHT = 13;
+inline constexpr int COLOR_HIGHLIGHTTEXT = 14;
+inline constexpr int COLOR_BTNFACE = 15;
+inline constexpr int COLOR_BTNSHADOW = 16;
+inline constexpr int COLOR_GRAYTEXT = 17;
+inline constexpr int COLOR_BTNTEXT = 18;
+
+// WM_ACTIVATE's wParam.
+inline constexpr WPARAM WA_INACTIVE = 0;
+inline constexpr WPARAM WA_ACTIVE = 1;
+
+// The button state in the wParam of stylus messages.
+inline constexpr WPARAM MK_LBUTTON = 0x0001;
+
+// WM_SIZE's wParam.
+inline constexpr WPARAM SIZE_RESTORED = 0;
+
+// SetWindowPos's insertAfter: the front of the z-order.
+inline const HWND HWND_TOP = nullptr;
 
 struct WNDCLASSW {
   UINT style;
@@ -134,6 +157,22 @@ struct PAINTSTRUCT {
   BOOL fRestore;
   BOOL fIncUpdate;
   BYTE rgbReserved[32];
+};
+
+// What WM_CREATE carries in lParam: the arguments of CreateWindowExW.
+struct CREATESTRUCTW {
+  LPVOID lpCreateParams;
+  HINSTANCE hInstance;
+  HMENU hMenu;
+  HWND hwndParent;
+  int cy;
+  int cx;
+  int y;
+  int x;
+  LONG style;
+  LPCWSTR lpszName;
+  LPCWSTR lpszClass;
+  DWORD dwExStyle;
 };
 
 // The header of every WM_NOTIFY record.

@@ -16,6 +16,12 @@ HWND menuBarFor(HWND owner);
 using ScriptCommandHandler = bool (*)(const std::string& line, int lineNumber);
 void setScriptCommandHandler(ScriptCommandHandler handler);
 
+// Makes a window of the layer's own user interface (a menu bar, an open menu) float above the
+// program's windows: it stays in front, is never activated and never becomes the foreground window.
+// setMenuBarFor does this for the bar. (Windows of classes registered with registerLayerClass, in
+// window_class_registry.h, are also left out of the event log's "window created/destroyed" records.)
+void markAsOverlay(HWND window);
+
 // The rectangle of the screen between the title strip and the menu bar.
 RECT workArea();
 

@@ -1,0 +1,116 @@
+// Input routing. Stylus messages carry client coordinates as 16-bit values, so a capture window
+// sees points left of or above its client area as large numbers, as the API's callers expect.
+#include "platform/window/input_routing.h"
+
+#include "platform/window/focus_and_capture.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/visible_regions.h"
+#include "platform/window/window_device_link.h"
+#include "platform/window/window_hooks.h"
+#include "platform/window/window_tree.h"
+
+namespace device {
+namespace {
+
+ScriptCommandHandler& scriptHandler() {
+  static ScriptCommandHandler handler = nullptr;
+  return handler;
+}
+
+UINT stylusMessage(InputEvent::Kind kind) {
+  switch (kind) {
+    case InputEvent::Kind::StylusDown: return WM_LBUTTONDOWN;
+    case InputEvent::Kind::StylusMove: return WM_MOUSEMOVE;
+    default: return WM_LBUTTONUP;
+  }
+}
+
+void routeStylus(const InputEvent& event) {
+  HWND target = GetCapture();
+  if (!target) target = windowAtScreenPoint(event.x, event.y);
+  Window* window = findWindow(target);
+  if (!window) return;
+  RECT client = clientScreenRect(*window);
+  LPARAM point = MAKELPARAM(static_cast<WORD>(event.x - client.left), static_cast<WORD>(event.y - client.top));
+  WPARAM buttons = event.kind == InputEvent::Kind::StylusUp ? 0 : MK_LBUTTON;
+  postToQueue(MSG{target, stylusMessage(event.kind), buttons, point, static_cast<DWORD>(deviceNowMs()),
+                  POINT{event.x, event.y}});
+}
+
+void routeKey(const InputEvent& event) {
+  UINT code = static_cast<UINT>(event.key);
+  UINT message = event.kind == InputEvent::Kind::KeyDown ? WM_KEYDOWN : WM_KEYUP;
+  HWND target = nullptr;
+  if (code == VK_F1 || code == VK_F2)
+    target = menuBarFor(foregroundWindow());
+  else
+    target = GetFocus() ? GetFocus() : foregroundWindow();
+  if (!findWindow(target)) return;
+  postToQueue(MSG{target, message, code, 1, static_cast<DWORD>(deviceNowMs()), POINT{0, 0}});
+}
+
+void runScriptCommand(const InputEvent& event) {
+  ScriptCommandHandler handler = scriptHandler();
+  std::string where = "script line " + std::to_string(event.scriptLine) + ": ";
+  if (!handler) failRun(where + "the command cannot be carried out here: " + event.text);
+  if (!handler(event.text, event.scriptLine)) failRun(where + "the command failed: " + event.text);
+}
+
+// The device is switched off: the foreground window is asked to close, as the shell does; with no
+// program window left, the loop ends.
+void switchOff() {
+  HWND target = foregroundWindow();
+  if (!findWindow(target)) {
+    for (HWND handle : topLevelWindows()) {
+      Window* window = findWindow(handle);
+      if (window && !window->isOverlay && !window->isLayerWindow) {
+        target = handle;
+        break;
+      }
+    }
+  }
+  if (findWindow(target))
+    postToQueue(MSG{target, WM_CLOSE, 0, 0, static_cast<DWORD>(deviceNowMs()), POINT{0, 0}});
+  else
+    requestQuit(0);
+}
+
+// The innermost shown window at the point; a disabled window passes the stylus to its parent, a
+// disabled top-level window swallows it.
+HWND deepestWindowAt(int x, int y) {
+  recomputeVisibleRegions();
+  for (HWND handle : allWindows()) {
+    Window* window = findWindow(handle);
+    if (window && window->visibleWindow.contains(x, y)) return handle;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+HWND windowAtScreenPoint(int x, int y) {
+  Window* window = findWindow(deepestWindowAt(x, y));
+  while (window && (window->style & WS_DISABLED)) {
+    if (!isChildWindow(*window)) return nullptr;
+    window = findWindow(window->parent);
+  }
+  return window ? window->handle : nullptr;
+}
+
+void routeInput(const InputEvent& event) {
+  switch (event.kind) {
+    case InputEvent::Kind::StylusDown:
+    case InputEvent::Kind::StylusMove:
+    case InputEvent::Kind::StylusUp: routeStylus(event); break;
+    case InputEvent::Kind::KeyDown:
+    case InputEvent::Kind::KeyUp: routeKey(event); break;
+    case InputEvent::Kind::ScriptCommand: runScriptCommand(event); break;
+    case InputEvent::Kind::Quit: switchOff(); break;
+  }
+}
+
+void clearScriptCommandHandler() { scriptHandler() = nullptr; }
+
+void setScriptCommandHandler(ScriptCommandHandler handler) { scriptHandler() = handler; }
+
+}  // namespace device

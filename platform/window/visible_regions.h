@@ -1,0 +1,36 @@
+// Which pixels of the screen each window may draw on: its rectangle inside its parent's client area,
+// minus every window above it (owned windows above their owner, children above their parent's
+// client area, the layer's chrome above everything).
+#pragma once
+
+#include <map>
+
+#include "platform/window/window_tree.h"
+
+namespace device {
+
+// Recomputes the visible regions of every window (and of the bare screen behind them).
+void recomputeVisibleRegions();
+
+// The part of the screen that no window covers.
+const Region& visibleDesktop();
+
+// Wraps a change of z-order, geometry or visibility: what the change uncovers is added to the update
+// regions of the windows that now show it, and bare screen that it uncovers is cleared.
+class VisibilityChange {
+ public:
+  VisibilityChange();
+  ~VisibilityChange();
+  VisibilityChange(const VisibilityChange&) = delete;
+  VisibilityChange& operator=(const VisibilityChange&) = delete;
+
+ private:
+  struct Before {
+    Region window;
+    Region client;
+  };
+  std::map<HWND, Before> before_;
+  Region desktopBefore_;
+};
+
+}  // namespace device

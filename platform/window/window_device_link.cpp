@@ -1,0 +1,33 @@
+// The window system's link to the device runtime (screen, input, clock, log) and to the drawing and
+// text layers (contexts over the screen, the title strip's text).
+#include "platform/window/window_device_link.h"
+
+#include "platform/device/device_runtime.h"
+#include "platform/device/event_log.h"
+#include "platform/gdi/device_context.h"
+
+namespace device {
+
+Surface& screenSurface() { return runtime().screen(); }
+
+Backend& windowBackend() { return runtime().backend(); }
+
+bool waitForDeviceInput(InputEvent& event, int timeoutMs) { return waitForInput(event, timeoutMs); }
+
+uint64_t deviceNowMs() { return runtime().backend().nowMs(); }
+
+void logWindowEvent(const char* name, const std::u16string& className, const std::u16string& title, const RECT& rect) {
+  JsonObject record = logEvent(name);
+  record.add("class", std::u16string_view(className)).add("title", std::u16string_view(title));
+  record.add("left", rect.left).add("top", rect.top).add("width", rect.right - rect.left).add("height", rect.bottom - rect.top);
+  eventLog().write(record);
+}
+
+HDC openScreenDc(POINT origin, const Region& clip) { return createSurfaceDC(screenSurface(), origin, clip); }
+
+void closeScreenDc(HDC dc) { releaseSurfaceDC(dc); }
+
+// FIXME: the text layer is not in the tree yet; the title strip shows no text until it is.
+void drawTitleText(const std::u16string&, int, const RECT&, Pixel, const Region&) {}
+
+}  // namespace device

@@ -1,0 +1,36 @@
+// The window system's link to the device below it: the screen surface, the backend's input wait and
+// clock, the event log, and device contexts over the screen. Every use of the device runtime and of
+// the drawing layer by the window system goes through these few calls.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "device_types.h"
+#include "platform/backends/backend.h"
+#include "platform/gdi/surface.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/rect_math.h"
+
+namespace device {
+
+Surface& screenSurface();
+Backend& windowBackend();
+
+// Presents what was drawn, then waits at most timeoutMs (negative: without limit) for input.
+bool waitForDeviceInput(InputEvent& event, int timeoutMs);
+uint64_t deviceNowMs();
+
+// Writes a window's event to the log: {"event":name,"class":...,"title":...,"rect":[l,t,r,b]}.
+void logWindowEvent(const char* name, const std::u16string& className, const std::u16string& title, const RECT& rect);
+
+// A device context that draws onto the screen with (0, 0) at `origin` (screen pixels), clipped to
+// `clip` (screen pixels). Closed with closeScreenDc.
+HDC openScreenDc(POINT origin, const Region& clip);
+void closeScreenDc(HDC dc);
+
+// Draws a one-line text in the title strip's style (bold, `color`) with its left edge at x and
+// vertically centred in `box` (screen pixels), clipped to `clip`.
+void drawTitleText(const std::u16string& text, int x, const RECT& box, Pixel color, const Region& clip);
+
+}  // namespace device

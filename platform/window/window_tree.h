@@ -1,0 +1,85 @@
+// The device's windows: every window's record, parent/child and owner/owned relations, and the
+// z-order of the top-level windows (the layer's chrome above the program's windows).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "device_window.h"
+#include "platform/core/handle_table.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/rect_math.h"
+
+namespace device {
+
+struct Window {
+  HWND handle = nullptr;
+  ATOM classAtom = 0;
+  std::u16string title;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  RECT rect{};                 // in the parent's client coordinates; screen pixels for top-level windows
+  HWND parent = nullptr;       // for WS_CHILD windows
+  HWND owner = nullptr;        // for top-level windows
+  std::vector<HWND> children;  // front first
+  WNDPROC procedure = nullptr;
+  LONG_PTR userData = 0;
+  int id = 0;                   // a child's control id
+  bool isOverlay = false;       // floats above the program's windows and never becomes foreground
+  bool isLayerWindow = false;   // of a class of the layer's own: not written to the event log
+  bool isBeingDestroyed = false;
+  // Kept by visible_regions: the pixels of the window and of its client area that nothing covers.
+  Region visibleWindow;
+  Region visibleClient;
+  // Kept by painting, in client coordinates.
+  Region update;
+  bool needsErase = false;
+  bool needsFrame = false;
+};
+
+Window* findWindow(HWND handle);
+// A new record (no relations yet); its handle is set.
+Window* addWindow(std::unique_ptr<Window> window);
+// Forgets a record whose relations have been undone.
+void removeWindow(HWND handle);
+
+// Top-level windows, front first: overlays first, then the program's windows.
+const std::vector<HWND>& topLevelWindows();
+void linkTopLevel(Window& window);
+void unlinkTopLevel(Window& window);
+// Moves a top-level window to the front of its band, with its owned windows above it.
+void bringToFront(Window& window);
+void linkChild(Window& parent, Window& child);
+void unlinkChild(Window& child);
+
+// The windows a top-level window owns, directly.
+std::vector<HWND> ownedWindows(HWND owner);
+
+bool isChildWindow(const Window& window);
+bool hasFrame(const Window& window);
+// WS_VISIBLE on the window and every ancestor.
+bool isShown(const Window& window);
+// True when `window` is `ancestor` or lies inside it.
+bool isInside(HWND window, HWND ancestor);
+Window* topLevelOf(Window& window);
+
+// Rectangles in screen pixels.
+RECT windowScreenRect(const Window& window);
+RECT clientScreenRect(const Window& window);
+// The client rectangle in client coordinates: (0, 0, width, height).
+RECT clientRect(const Window& window);
+
+// Calls visit(window) for every window, top-level windows front first, each before its children.
+template <class Visit>
+void forEachWindow(Visit&& visit);
+
+// Every live window, in an order that visits parents before children.
+std::vector<HWND> allWindows();
+
+}  // namespace device
+
+template <class Visit>
+void device::forEachWindow(Visit&& visit) {
+  for (HWND handle : allWindows())
+    if (Window* window = findWindow(handle)) visit(*window);
+}
