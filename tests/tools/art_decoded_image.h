@@ -10,7 +10,9 @@
 
 namespace art_test {
 
-inline std::string artPath(const std::string& name) { return std::string(CABLORA_SOURCE_DIR) + "/resources/art/" + name; }
+inline std::string artPath(const std::string& name) {
+  return std::string(CABLORA_SOURCE_DIR) + "/resources/art/" + name;
+}
 
 // Pixels as 0xRRGGBB; an image that fails to decode has size 0 x 0.
 struct DecodedImage {

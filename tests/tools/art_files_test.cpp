@@ -127,7 +127,9 @@ TEST_F(ArtFilesTest, EveryGifIsOneOpaqueGif89aImage) {
 std::uint32_t le16(const std::vector<std::uint8_t>& b, std::size_t at) {
   return static_cast<std::uint32_t>(b[at] | b[at + 1] << 8);
 }
-std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) { return le16(b, at) | le16(b, at + 2) << 16; }
+std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return le16(b, at) | le16(b, at + 2) << 16;
+}
 
 TEST_F(ArtFilesTest, IconHoldsA32And16PixelImageOf16Colours) {
   std::vector<std::uint8_t> icon = readBytes(art_test::artPath("icon.ico"));
@@ -161,7 +163,8 @@ TEST_F(ArtFilesTest, IconHoldsA32And16PixelImageOf16Colours) {
     int seeThrough = 0;
     for (int y = 0; y < size; ++y) {
       for (int x = 0; x < size; ++x) {
-        seeThrough += (icon[mask + static_cast<std::size_t>(y) * maskRow + static_cast<std::size_t>(x / 8)] >> (7 - x % 8)) & 1;
+        std::uint8_t bits = icon[mask + static_cast<std::size_t>(y) * maskRow + static_cast<std::size_t>(x / 8)];
+        seeThrough += (bits >> (7 - x % 8)) & 1;
       }
     }
     EXPECT_GT(seeThrough, 0);

@@ -27,7 +27,8 @@ const std::vector<StripCase> strips = {{"tiles24.gif", 24, 24}, {"tiles23.gif", 
 
 class TileStrip {
  public:
-  explicit TileStrip(const StripCase& strip) : image_(art_test::decodeArt(strip.name)), w_(strip.tileWidth), h_(strip.tileHeight) {}
+  explicit TileStrip(const StripCase& strip)
+      : image_(art_test::decodeArt(strip.name)), w_(strip.tileWidth), h_(strip.tileHeight) {}
 
   const DecodedImage& image() const { return image_; }
   std::uint32_t at(int frame, int x, int y) const { return image_.at(x, frame * h_ + y); }

@@ -10,7 +10,7 @@ constexpr std::array<Rgb, ColourCount> colours = {{
     {150, 158, 170},  // TileBase
     {188, 196, 206},  // TileLight
     {104, 112, 126},  // TileShadow
-    {140, 148, 160},  // TileSpeck
+    {140, 148, 160},  // TileRivet
     {14, 14, 18},     // CableBlack
     {62, 66, 76},     // CableSheen
     {28, 70, 190},    // GlowOuter

@@ -13,7 +13,7 @@ enum Colour : std::uint8_t {
   TileBase,
   TileLight,
   TileShadow,
-  TileSpeck,
+  TileRivet,
   CableBlack,
   CableSheen,
   GlowOuter,

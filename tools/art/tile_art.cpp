@@ -44,10 +44,10 @@ void drawPlate(IndexedImage& tile, const TileGeometry& g) {
   tile.fillRect(0, 0, g.width, g.height, TileBase);
   tile.bevel(0, 0, g.width, g.height, TileLight, TileShadow);
   // Four rivets keep the plate from looking flat without competing with the cables.
-  tile.set(2, 2, TileSpeck);
-  tile.set(g.width - 3, 2, TileSpeck);
-  tile.set(2, g.height - 3, TileSpeck);
-  tile.set(g.width - 3, g.height - 3, TileSpeck);
+  tile.set(2, 2, TileRivet);
+  tile.set(g.width - 3, 2, TileRivet);
+  tile.set(2, g.height - 3, TileRivet);
+  tile.set(g.width - 3, g.height - 3, TileRivet);
 }
 
 // Thin black wires, two pixels wide, that stay behind the knot or the computer drawn over them.
