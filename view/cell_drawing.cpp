@@ -7,9 +7,12 @@ void Board::drawCell(HDC surface, int32_t x, int32_t y, CellFace face) const {
   int32_t frame = face == CellFace::Blank ? 0 : tileFrameTable[cellAt(x, y).byte & 0x3F];
   HDC strip = CreateCompatibleDC(surface);
   if (strip == nullptr) return;
+  // Without the strip selected the copy would come from the memory surface's own blank bitmap.
   HGDIOBJ previous = SelectObject(strip, tileStrip);
-  BitBlt(surface, originX + x * tileWidth, originY + y * tileHeight, tileWidth, tileHeight, strip, 0,
-         frame * tileHeight, SRCCOPY);
-  if (previous != nullptr) SelectObject(strip, previous);
+  if (previous != nullptr) {
+    BitBlt(surface, originX + x * tileWidth, originY + y * tileHeight, tileWidth, tileHeight, strip, 0,
+           frame * tileHeight, SRCCOPY);
+    SelectObject(strip, previous);
+  }
   DeleteDC(strip);
 }
