@@ -5,6 +5,7 @@
 #include "platform/device/device_runtime.h"
 #include "platform/device/event_log.h"
 #include "platform/gdi/device_context.h"
+#include "platform/text/text_drawing.h"
 
 namespace device {
 
@@ -27,7 +28,10 @@ HDC openScreenDc(POINT origin, const Region& clip) { return createSurfaceDC(scre
 
 void closeScreenDc(HDC dc) { releaseSurfaceDC(dc); }
 
-// FIXME: the text layer is not in the tree yet; the title strip shows no text until it is.
-void drawTitleText(const std::u16string&, int, const RECT&, Pixel, const Region&) {}
+void drawTitleText(const std::u16string& text, int x, const RECT& box, Pixel color, const Region& clip) {
+  FontMetrics metrics = fontMetrics(FontStyle::Bold);
+  int top = box.top + (box.bottom - box.top - metrics.lineHeight) / 2;
+  drawText(screenSurface(), x, top, text, FontStyle::Bold, color, clip.rects());
+}
 
 }  // namespace device
