@@ -38,10 +38,16 @@ void fillPart(const DeviceContext& context, const RECT& part, const Brush& brush
       std::fill(row, row + (part.right - part.left), brush.color);
       continue;
     }
+    // The row is copied from the pattern's row in runs that end where the pattern repeats.
     const Surface& pattern = brush.pattern;
-    int patternY = wrap(y - context.brushOrigin.y, pattern.height);
-    for (int x = part.left; x < part.right; ++x)
-      row[x - part.left] = pattern.at(wrap(x - context.brushOrigin.x, pattern.width), patternY);
+    const Pixel* patternRow = pattern.row(wrap(y - context.brushOrigin.y, pattern.height));
+    int patternX = wrap(part.left - context.brushOrigin.x, pattern.width);
+    for (int x = part.left; x < part.right;) {
+      int run = std::min(pattern.width - patternX, part.right - x);
+      std::copy(patternRow + patternX, patternRow + patternX + run, row + (x - part.left));
+      x += run;
+      patternX = 0;
+    }
   }
 }
 
