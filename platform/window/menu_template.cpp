@@ -60,7 +60,7 @@ bool readItem(TemplateReader& reader, HMENU menu, int depth, bool& isLast) {
     return AppendMenuW(menu, MF_POPUP | (flags & kTemplateState), fromHandle(submenu), text.c_str()) != FALSE;
   }
   // A separator is written as an item with no flags, no command and no text.
-  if (flags == 0 && id == 0 && text.empty()) return AppendMenuW(menu, MF_SEPARATOR, 0, nullptr) != FALSE;
+  if ((flags & ~kTemplateLast) == 0 && id == 0 && text.empty()) return AppendMenuW(menu, MF_SEPARATOR, 0, nullptr) != FALSE;
   return AppendMenuW(menu, MF_STRING | (flags & kTemplateState), id, text.c_str()) != FALSE;
 }
 
