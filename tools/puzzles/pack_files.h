@@ -1,0 +1,21 @@
+// Reading and writing pack files on disk: a data file (.pdb, any letter case) or the text form.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/puzzles/pack.h"
+
+namespace puzzles {
+
+bool readFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
+bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+bool hasPdbExtension(const std::string& path);
+
+// A .pdb is read as a data file; anything else as text, whose `generate` lines are expanded.
+bool loadPackFile(const std::string& path, Pack& pack, std::string& error);
+// Writes a data file for a .pdb name, the text form otherwise.
+bool savePackFile(const std::string& path, const Pack& pack, std::string& error);
+
+}  // namespace puzzles

@@ -1,0 +1,93 @@
+// The toolchain's puzzle model: addressing, the 92-byte entry and the game's power and win rules.
+#include "tools/puzzles/puzzle.h"
+
+namespace puzzles {
+
+int connectorCount(uint8_t set) {
+  return (set & 1) + ((set >> 1) & 1) + ((set >> 2) & 1) + ((set >> 3) & 1);
+}
+
+int neighbourOf(int cell, int dir, bool wrap) {
+  static constexpr int dx[4] = {0, 1, 0, -1};
+  static constexpr int dy[4] = {-1, 0, 1, 0};
+  int x = cell % kColumns + dx[dir];
+  int y = cell / kColumns + dy[dir];
+  if (x < 0 || x >= kColumns || y < 0 || y >= kRows) {
+    if (!wrap) return -1;
+    x = (x + kColumns) % kColumns;
+    y = (y + kRows) % kRows;
+  }
+  return y * kColumns + x;
+}
+
+std::array<uint8_t, kEntrySize> toEntry(const Puzzle& puzzle) {
+  std::array<uint8_t, kEntrySize> entry{};
+  entry[0] = puzzle.mode;
+  entry[1] = puzzle.turnLimit;
+  for (int i = 0; i < kCells; ++i) entry[2 + i] = puzzle.cells[i];
+  return entry;
+}
+
+Puzzle fromEntry(const uint8_t* entry) {
+  Puzzle puzzle;
+  puzzle.mode = entry[0];
+  puzzle.turnLimit = entry[1];
+  for (int i = 0; i < kCells; ++i) puzzle.cells[i] = entry[2 + i];
+  return puzzle;
+}
+
+Puzzle asLoaded(const Puzzle& puzzle) {
+  // Rows are stored top to bottom, so a top half written by its bottom half can be overwritten by
+  // its own byte later only when the server is split across the bottom and top edges.
+  Puzzle loaded = puzzle;
+  for (int i = 0; i < kCells; ++i) {
+    uint8_t b = puzzle.cells[i];
+    loaded.cells[i] = b;
+    if (stateOf(b) != kServerBottom) continue;
+    int above = neighbourOf(i, kDirUp, puzzle.isWrapAround());
+    if (above < 0) continue;
+    loaded.cells[above] = static_cast<uint8_t>((loaded.cells[above] & 0xF0) | (b & 1));
+  }
+  return loaded;
+}
+
+std::array<bool, kCells> poweredCells(const Puzzle& loaded) {
+  std::array<bool, kCells> powered{};
+  const bool wrap = loaded.isWrapAround();
+  int stack[kCells * 2];
+  int top = 0;
+  for (int i = 0; i < kCells; ++i) {
+    if (stateOf(loaded.cells[i]) != kServerTop) continue;
+    stack[top++] = i;
+    int below = neighbourOf(i, kDirDown, wrap);
+    if (below >= 0) stack[top++] = below;
+    while (top > 0) {
+      int cell = stack[--top];
+      uint8_t here = loaded.cells[cell];
+      for (int dir = 0; dir < 4; ++dir) {
+        if (!(here & (1 << dir))) continue;
+        int next = neighbourOf(cell, dir, wrap);
+        if (next < 0 || powered[next]) continue;
+        uint8_t there = loaded.cells[next];
+        if (stateOf(there) != kUnpowered && stateOf(there) != kPowered) continue;
+        if (!(there & (1 << opposite(dir)))) continue;
+        powered[next] = true;
+        stack[top++] = next;
+      }
+    }
+  }
+  return powered;
+}
+
+bool isSolvedByGameRules(const Puzzle& puzzle) {
+  Puzzle loaded = asLoaded(puzzle);
+  std::array<bool, kCells> powered = poweredCells(loaded);
+  for (int i = 0; i < kCells; ++i) {
+    uint8_t b = loaded.cells[i];
+    if (isServerHalf(b)) continue;
+    if (isSingleConnector(connectorsOf(b)) && !powered[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace puzzles
