@@ -35,7 +35,7 @@ Verification verifyPuzzle(const Puzzle& puzzle, const SolveOptions& options) {
 std::string Verification::describe() const {
   std::string limitText;
   if (faults.empty()) {
-    return "OK (minimum " + std::to_string(solve.minimumTurns) + " turns" +
+    return "OK (minimum " + std::to_string(solve.minimumTurns) + (solve.minimumTurns == 1 ? " turn" : " turns") +
            (solve.solvedByDeduction ? ", by deduction" : ", " + std::to_string(solve.nodes) + " search nodes") + ")";
   }
   std::string out;
