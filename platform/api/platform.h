@@ -8,3 +8,5 @@
 #include "device_text.h"
 #include "device_resources.h"
 #include "device_metrics.h"
+#include "device_time.h"
+#include "device_entry.h"

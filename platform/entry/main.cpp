@@ -1,14 +1,39 @@
-// The device's main(): until the window system exists the device cannot run the program yet.
+// The device's main(): reads the device options, sets up the screen, the backend, the program's folder
+// and the log, then runs the program through its entry point and ends with the program's exit code.
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "device_entry.h"
+#include "device_window.h"
+#include "platform/device/device_options.h"
+#include "platform/device/device_runtime.h"
+#include "platform/device/device_startup.h"
+#include "platform/resources/program_module.h"
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const device::ParsedOptions parsed = device::parseDeviceOptions(arguments);
+  switch (parsed.action) {
+    case device::ParsedOptions::Action::ShowHelp:
+      std::fputs(device::deviceUsage().c_str(), stdout);
+      return 0;
+    case device::ParsedOptions::Action::ShowVersion:
       std::printf("cablora %s\n", CABLORA_VERSION);
       return 0;
-    }
+    case device::ParsedOptions::Action::Fail:
+      std::fprintf(stderr, "cablora: %s\nTry 'cablora --help' for the device options.\n", parsed.error.c_str());
+      return device::kBadOptionsExitCode;
+    case device::ParsedOptions::Action::Run:
+      break;
   }
-  std::fprintf(stderr, "cablora: the game is not playable yet: the device's window system is still being built.\n");
-  return 1;
+
+  std::string error;
+  if (int code = device::startDevice(parsed.options, error); code != 0) {
+    std::fprintf(stderr, "cablora: %s\n", error.c_str());
+    return device::finishRun(code);
+  }
+  char16_t commandLine[] = u"";
+  const int exitCode = WinMain(device::programInstance(), nullptr, commandLine, SW_SHOW);
+  return device::finishRun(exitCode);
 }

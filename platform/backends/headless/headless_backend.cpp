@@ -1,0 +1,145 @@
+// The headless backend: script-driven input against a virtual clock, and an in-memory screen.
+#include "platform/backends/headless/headless_backend.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/backends/headless/png_file.h"
+
+namespace device {
+namespace {
+
+InputEvent keyEvent(InputEvent::Kind kind, DeviceKey key) {
+  InputEvent event;
+  event.kind = kind;
+  event.key = key;
+  return event;
+}
+
+InputEvent stylusEvent(InputEvent::Kind kind, int x, int y) {
+  InputEvent event;
+  event.kind = kind;
+  event.x = x;
+  event.y = y;
+  return event;
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(int screenWidth, int screenHeight, std::unique_ptr<ScriptFile> script,
+                                 FailureHandler onFailure)
+    : presented_(screenWidth, screenHeight), script_(std::move(script)), onFailure_(std::move(onFailure)) {
+  scriptEnded_ = script_ == nullptr;
+}
+
+void HeadlessBackend::present(const Surface& screen, const RECT* rect) {
+  if (rect == nullptr || screen.width != presented_.width || screen.height != presented_.height) {
+    presented_ = screen;
+    return;
+  }
+  int left = std::max<int>(rect->left, 0);
+  int top = std::max<int>(rect->top, 0);
+  int right = std::min<int>(rect->right, screen.width);
+  int bottom = std::min<int>(rect->bottom, screen.height);
+  for (int y = top; y < bottom && left < right; ++y) {
+    const size_t start = static_cast<size_t>(y) * screen.width + left;
+    std::memcpy(presented_.pixels.data() + start, screen.pixels.data() + start, sizeof(Pixel) * (right - left));
+  }
+}
+
+bool HeadlessBackend::waitInput(InputEvent& event, int timeoutMs) {
+  for (;;) {
+    if (!pending_.empty()) {
+      event = pending_.front();
+      pending_.pop_front();
+      return true;
+    }
+    if (now_ < waitUntil_) {
+      uint64_t remaining = waitUntil_ - now_;
+      if (timeoutMs >= 0 && static_cast<uint64_t>(timeoutMs) <= remaining) {
+        now_ += static_cast<uint64_t>(timeoutMs);
+        return false;
+      }
+      now_ = waitUntil_;
+    }
+    if (scriptEnded_) return timeoutMs != 0 && switchOff(event);
+    takeNextLine();
+  }
+}
+
+// Reads one line and turns it into pending input, a wait, a screenshot or the script's end.
+void HeadlessBackend::takeNextLine() {
+  ScriptLine line;
+  int number = 0;
+  if (!script_->next(line, number)) {
+    scriptEnded_ = true;
+    return;
+  }
+  switch (line.kind) {
+    case ScriptLine::Kind::Tap:
+      queueTap(line, number);
+      break;
+    case ScriptLine::Kind::Key:
+      pending_.push_back(keyEvent(InputEvent::Kind::KeyDown, line.key));
+      pending_.push_back(keyEvent(InputEvent::Kind::KeyUp, line.key));
+      break;
+    case ScriptLine::Kind::Wait:
+      waitUntil_ = now_ + static_cast<uint64_t>(line.ms);
+      break;
+    case ScriptLine::Kind::Shot:
+      writeShot(line, number);
+      break;
+    case ScriptLine::Kind::Command: {
+      InputEvent event;
+      event.kind = InputEvent::Kind::ScriptCommand;
+      event.text = line.text;
+      event.scriptLine = number;
+      pending_.push_back(std::move(event));
+      break;
+    }
+    case ScriptLine::Kind::Error:
+      fail(script_->where(number) + ": " + line.error);
+      break;
+    case ScriptLine::Kind::Nothing:
+      break;
+  }
+}
+
+void HeadlessBackend::queueTap(const ScriptLine& line, int number) {
+  if (!presented_.contains(line.x, line.y)) {
+    fail(script_->where(number) + ": tap " + std::to_string(line.x) + " " + std::to_string(line.y) +
+         " is outside the " + std::to_string(presented_.width) + "x" + std::to_string(presented_.height) +
+         " screen");
+    return;
+  }
+  pending_.push_back(stylusEvent(InputEvent::Kind::StylusDown, line.x, line.y));
+  pending_.push_back(stylusEvent(InputEvent::Kind::StylusUp, line.x, line.y));
+}
+
+void HeadlessBackend::writeShot(const ScriptLine& line, int number) {
+  std::filesystem::path path(line.path);
+  if (path.is_relative()) path = std::filesystem::path(script_->folder()) / path;
+  std::string error;
+  if (!writePngFile(presented_, path.string(), error)) fail(script_->where(number) + ": " + error);
+}
+
+bool HeadlessBackend::switchOff(InputEvent& event) {
+  if (++quitsAfterEnd_ == kQuitsAfterEnd + 1) {
+    std::string where = script_ ? script_->path() + ": " : std::string();
+    fail(where + "the program kept waiting for input after the script had ended");
+  }
+  event = InputEvent{};
+  event.kind = InputEvent::Kind::Quit;
+  return true;
+}
+
+// The run cannot go on: the handler normally ends it; if it returns, the script counts as ended.
+void HeadlessBackend::fail(const std::string& message) {
+  scriptEnded_ = true;
+  pending_.clear();
+  waitUntil_ = now_;
+  if (onFailure_) onFailure_(message);
+}
+
+}  // namespace device

@@ -1,0 +1,64 @@
+// The headless backend: the device's screen kept in memory, a virtual clock, and input from a script.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/backends/backend.h"
+#include "platform/backends/headless/script_file.h"
+
+namespace device {
+
+// Time is virtual: it moves only when the device sleeps or waits, by exactly that long, so a run is
+// deterministic and an animation of seconds costs no real time. The script is read one line at a time,
+// only when the device waits for input; each line's input is delivered before the next line is read.
+//
+// `wait MS` makes MS of device time pass from the moment it is read: while it lasts, a wait for input
+// with a timeout no longer than what remains advances the clock by the timeout and returns no input (a
+// timer due at the very end of the wait still fires before the next line); a longer or endless wait
+// jumps to the wait's end and the script goes on. A wait with timeout 0 (a look) also reads the next
+// line when nothing is pending. When the script has ended, every wait returns Quit, except a look,
+// which finds nothing.
+class HeadlessBackend : public Backend {
+ public:
+  // Called with "script:line: what" when the script cannot go on (a malformed line, a tap off the
+  // screen, a screenshot that cannot be written, a program that keeps waiting after the script's end).
+  // The device ends the run there; if the handler returns, the backend behaves as if the script ended.
+  using FailureHandler = std::function<void(const std::string& message)>;
+
+  // Without a script (null), the device is switched off at its first wait for input.
+  HeadlessBackend(int screenWidth, int screenHeight, std::unique_ptr<ScriptFile> script, FailureHandler onFailure);
+
+  void present(const Surface& screen, const RECT* rect) override;
+  bool waitInput(InputEvent& event, int timeoutMs) override;
+  uint64_t nowMs() override { return now_; }
+  void sleepMs(uint32_t ms) override { now_ += ms; }
+
+  // The screen as last presented: what a screenshot shows.
+  const Surface& presentedScreen() const { return presented_; }
+  bool hasScriptEnded() const { return scriptEnded_; }
+
+  // How many times a wait after the script's end returns Quit before the run fails: the program had
+  // that many chances to close.
+  static constexpr int kQuitsAfterEnd = 100;
+
+ private:
+  void takeNextLine();
+  void queueTap(const ScriptLine& line, int number);
+  void writeShot(const ScriptLine& line, int number);
+  bool switchOff(InputEvent& event);
+  void fail(const std::string& message);
+
+  Surface presented_;
+  std::unique_ptr<ScriptFile> script_;
+  FailureHandler onFailure_;
+  uint64_t now_ = 0;
+  uint64_t waitUntil_ = 0;
+  std::deque<InputEvent> pending_;
+  bool scriptEnded_ = false;
+  int quitsAfterEnd_ = 0;
+};
+
+}  // namespace device

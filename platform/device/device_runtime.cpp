@@ -1,0 +1,85 @@
+// The running device and the one place where the layers above wait for the outside world.
+#include "platform/device/device_runtime.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/device/event_log.h"
+#include "platform/resources/screen_metrics.h"
+#ifdef CABLORA_HAS_DESKTOP
+#include "platform/backends/desktop/desktop_backend.h"
+#endif
+
+namespace device {
+namespace {
+
+std::unique_ptr<DeviceRuntime>& installedDevice() {
+  static std::unique_ptr<DeviceRuntime> device;
+  return device;
+}
+
+std::unique_ptr<Backend> createHeadlessBackend(const DeviceOptions& options, std::string& error) {
+  std::unique_ptr<ScriptFile> script;
+  if (!options.scriptPath.empty()) {
+    script = ScriptFile::open(options.scriptPath, error);
+    if (!script) return nullptr;
+  }
+  return std::make_unique<HeadlessBackend>(options.screenWidth, options.screenHeight, std::move(script),
+                                           [](const std::string& message) { failRun(message); });
+}
+
+}  // namespace
+
+DeviceRuntime::DeviceRuntime(const DeviceOptions& options, std::unique_ptr<Backend> backend)
+    : options_(options), screen_(options.screenWidth, options.screenHeight), backend_(std::move(backend)) {
+  setScreenSize(options.screenWidth, options.screenHeight);
+}
+
+void installDevice(std::unique_ptr<DeviceRuntime> device) { installedDevice() = std::move(device); }
+
+void removeDevice() { installedDevice().reset(); }
+
+DeviceRuntime& runtime() {
+  std::unique_ptr<DeviceRuntime>& device = installedDevice();
+  if (!device) {
+    DeviceOptions options;
+    options.isHeadless = true;
+    std::string error;
+    device = std::make_unique<DeviceRuntime>(options, createHeadlessBackend(options, error));
+  }
+  return *device;
+}
+
+std::unique_ptr<Backend> createBackend(const DeviceOptions& options, std::string& error) {
+  if (options.isHeadless) return createHeadlessBackend(options, error);
+#ifdef CABLORA_HAS_DESKTOP
+  return DesktopBackend::create(options.screenWidth, options.screenHeight, options.scale, error);
+#else
+  error = "this build has no desktop window. To run without a window, use --headless.";
+  return nullptr;
+#endif
+}
+
+// FIXME: presents the whole screen; presenting only what was drawn since the last wait needs the
+// window system's dirty rectangles.
+void presentScreen() {
+  DeviceRuntime& device = runtime();
+  device.backend().present(device.screen(), nullptr);
+}
+
+bool waitForInput(InputEvent& event, int timeoutMs) {
+  presentScreen();
+  return runtime().backend().waitInput(event, timeoutMs);
+}
+
+void failRun(const std::string& message) {
+  std::fprintf(stderr, "cablora: %s\n", message.c_str());
+  eventLog().write(logEvent("failure").add("message", message));
+  eventLog().write(logEvent("exit").add("code", kDeviceFailureExitCode));
+  eventLog().close();
+  std::fflush(nullptr);
+  std::exit(kDeviceFailureExitCode);
+}
+
+}  // namespace device

@@ -1,0 +1,58 @@
+// The running device: its screen surface, the backend that shows it and gives input, and its options.
+// The layers above reach the outside world only through here (waitForInput, Sleep, GetTickCount).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/backends/backend.h"
+#include "platform/device/device_options.h"
+#include "platform/gdi/surface.h"
+
+namespace device {
+
+// The exit code of a run that the device itself ends: it could not start (no display) or its
+// script failed. Bad options end with kBadOptionsExitCode.
+inline constexpr int kDeviceFailureExitCode = 3;
+inline constexpr int kBadOptionsExitCode = 2;
+
+class DeviceRuntime {
+ public:
+  // The screen has the options' size and starts black; the screen metrics follow it.
+  DeviceRuntime(const DeviceOptions& options, std::unique_ptr<Backend> backend);
+  DeviceRuntime(const DeviceRuntime&) = delete;
+  DeviceRuntime& operator=(const DeviceRuntime&) = delete;
+
+  Surface& screen() { return screen_; }
+  Backend& backend() { return *backend_; }
+  const DeviceOptions& options() const { return options_; }
+
+ private:
+  DeviceOptions options_;
+  Surface screen_;
+  std::unique_ptr<Backend> backend_;
+};
+
+// Makes `device` the running device, replacing any other.
+void installDevice(std::unique_ptr<DeviceRuntime> device);
+// Switches the running device off (its window closes). The next use of runtime() makes a new one.
+void removeDevice();
+// The running device. If none was installed, a headless 240x320 device without a script is made on
+// first use, so the layers above can be tested without a main().
+DeviceRuntime& runtime();
+
+// The backend that the options ask for: headless (with the script, whose failures end the run through
+// failRun), or the desktop window. Null, with `error` set, when it cannot be made.
+std::unique_ptr<Backend> createBackend(const DeviceOptions& options, std::string& error);
+
+// Presents the whole screen, then waits at most timeoutMs (negative: without limit) for input through
+// the backend. False when the time ran out. The window system's message loops wait only here.
+bool waitForInput(InputEvent& event, int timeoutMs);
+// Shows the screen as it stands.
+void presentScreen();
+
+// Ends the run because it cannot go on (a script error): the message goes to stderr and the log, the
+// exit is logged and the process ends with kDeviceFailureExitCode.
+[[noreturn]] void failRun(const std::string& message);
+
+}  // namespace device

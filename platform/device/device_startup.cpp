@@ -1,0 +1,42 @@
+// Setting the device up from its options, and ending a run with its exit code in the log.
+#include "platform/device/device_startup.h"
+
+#include <filesystem>
+
+#include "platform/device/device_runtime.h"
+#include "platform/device/event_log.h"
+#include "platform/services/program_path.h"
+
+namespace device {
+namespace {
+
+bool useProgramFolder(const std::string& folder, std::string& error) {
+  std::error_code code;
+  if (!std::filesystem::is_directory(folder, code)) {
+    error = "--folder " + folder + ": there is no such folder";
+    return false;
+  }
+  std::filesystem::path absolute = std::filesystem::absolute(folder, code);
+  setProgramFolder(code ? folder : absolute.lexically_normal().string());
+  return true;
+}
+
+}  // namespace
+
+int startDevice(const DeviceOptions& options, std::string& error) {
+  if (!options.logPath.empty() && !eventLog().open(options.logPath, error)) return kBadOptionsExitCode;
+  if (!options.folder.empty() && !useProgramFolder(options.folder, error)) return kBadOptionsExitCode;
+  std::unique_ptr<Backend> backend = createBackend(options, error);
+  if (!backend) return options.isHeadless ? kBadOptionsExitCode : kDeviceFailureExitCode;
+  installDevice(std::make_unique<DeviceRuntime>(options, std::move(backend)));
+  return 0;
+}
+
+int finishRun(int exitCode) {
+  eventLog().write(logEvent("exit").add("code", exitCode));
+  removeDevice();
+  eventLog().close();
+  return exitCode;
+}
+
+}  // namespace device

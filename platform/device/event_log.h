@@ -1,0 +1,40 @@
+// The device's event log: one JSON object per line, written by the device's own objects (message boxes,
+// menus, windows, shell execution, the end of the run) when the device was started with --log FILE.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/device/json_object.h"
+
+namespace device {
+
+class EventLog {
+ public:
+  EventLog() = default;
+  ~EventLog() { close(); }
+  EventLog(const EventLog&) = delete;
+  EventLog& operator=(const EventLog&) = delete;
+
+  // Starts a new log file (an existing one is replaced). False, with `error` set, when it cannot be
+  // written.
+  bool open(const std::string& path, std::string& error);
+  void close();
+  bool isOpen() const { return file_ != nullptr; }
+
+  // Writes the object as one line. Each line is flushed at once, so a run that fails or is killed
+  // still leaves every event before it. Without an open log this does nothing.
+  void write(const JsonObject& event);
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+// The device's one log; writing to it is always allowed.
+EventLog& eventLog();
+
+// A log record that starts with its kind: {"event":"<name>", ...}
+JsonObject logEvent(std::string_view name);
+
+}  // namespace device

@@ -1,0 +1,64 @@
+// Tests of the desktop backend: without a display it fails at once with a way out, and under Xvfb the
+// probe program opens, shows, reads input and closes a real window.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <sys/wait.h>
+
+#ifdef CABLORA_HAS_DESKTOP
+#include "platform/backends/desktop/desktop_backend.h"
+#endif
+
+namespace {
+
+// Sets (or with null, removes) an environment variable for the length of a test.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) setenv(name, value, 1); else unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    if (old_) setenv(name_.c_str(), old_->c_str(), 1); else unsetenv(name_.c_str());
+  }
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+bool hasProgram(const std::string& name) { return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0; }
+
+#ifdef CABLORA_HAS_DESKTOP
+TEST(DesktopBackend, WithoutADisplayItFailsAtOnceAndSaysHowToRunHeadless) {
+  struct Case {
+    const char* display;
+    const char* driver;
+  };
+  // No display named at all, and a display named that does not exist.
+  for (Case c : {Case{nullptr, nullptr}, Case{":987", "x11"}}) {
+    SCOPED_TRACE(c.display ? c.display : "none");
+    ScopedEnvironment display("DISPLAY", c.display);
+    ScopedEnvironment wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnvironment driver("SDL_VIDEODRIVER", c.driver);
+    std::string error;
+    EXPECT_FALSE(device::DesktopBackend::create(240, 320, 2, error));
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+  }
+}
+
+TEST(DesktopBackend, OpensShowsAndClosesAWindowUnderXvfb) {
+  if (!hasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(CABLORA_DESKTOP_PROBE);
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the probe's messages are above";
+}
+#else
+TEST(DesktopBackend, NotBuilt) { GTEST_SKIP() << "this build has no desktop backend"; }
+#endif
+
+}  // namespace

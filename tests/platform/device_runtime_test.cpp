@@ -1,0 +1,122 @@
+// Tests of the running device: the screen is presented before every sleep and wait, time runs on the
+// backend's clock, and a run starts from its options and ends with its exit code in the log.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "device_time.h"
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/device/device_runtime.h"
+#include "platform/device/device_startup.h"
+#include "platform/device/event_log.h"
+#include "platform/resources/screen_metrics.h"
+#include "temp_folder.h"
+
+namespace {
+
+using device::DeviceOptions;
+using device::HeadlessBackend;
+using device::InputEvent;
+using device::testing::TempFolder;
+
+// Installs a headless device of the given size without a script, and switches it off afterwards.
+class RunningDevice {
+ public:
+  RunningDevice(int width, int height) {
+    DeviceOptions options;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    options.isHeadless = true;
+    auto backend = std::make_unique<HeadlessBackend>(width, height, nullptr, nullptr);
+    headless_ = backend.get();
+    device::installDevice(std::make_unique<device::DeviceRuntime>(options, std::move(backend)));
+  }
+  ~RunningDevice() { device::removeDevice(); }
+
+  HeadlessBackend& headless() { return *headless_; }
+
+ private:
+  HeadlessBackend* headless_;
+};
+
+TEST(DeviceRuntime, SleepShowsWhatWasDrawnAndLetsTheTimePass) {
+  RunningDevice device(16, 12);
+  device::runtime().screen().at(3, 4) = 0x00ABCDEF;
+  EXPECT_EQ(GetTickCount(), 0u);
+  Sleep(20);
+  EXPECT_EQ(device.headless().presentedScreen().at(3, 4), 0x00ABCDEFu);
+  Sleep(150);
+  EXPECT_EQ(GetTickCount(), 170u);
+}
+
+TEST(DeviceRuntime, WaitingForInputShowsTheScreenFirst) {
+  RunningDevice device(16, 12);
+  device::runtime().screen().at(15, 11) = 0x00112233;
+  InputEvent event;
+  ASSERT_TRUE(device::waitForInput(event, 40));
+  EXPECT_EQ(event.kind, InputEvent::Kind::Quit);
+  EXPECT_EQ(device.headless().presentedScreen().at(15, 11), 0x00112233u);
+}
+
+TEST(DeviceRuntime, TheScreenMetricsFollowTheDevice) {
+  RunningDevice device(320, 240);
+  EXPECT_EQ(device::runtime().screen().width, 320);
+  EXPECT_EQ(device::screenWidth(), 320);
+  EXPECT_EQ(device::screenHeight(), 240);
+}
+
+TEST(DeviceRuntime, WithoutSetUpADefaultHeadlessDeviceIsMadeOnFirstUse) {
+  device::removeDevice();
+  EXPECT_EQ(device::runtime().screen().width, 240);
+  EXPECT_EQ(device::runtime().screen().height, 320);
+  EXPECT_EQ(device::screenHeight(), 320);
+  Sleep(3710);
+  EXPECT_EQ(GetTickCount(), 3710u) << "the default device's clock is virtual";
+  device::removeDevice();
+}
+
+TEST(DeviceStartup, AHeadlessRunLogsItsExitCode) {
+  TempFolder folder;
+  folder.write("script.txt", "wait 100\n");
+  DeviceOptions options;
+  options.isHeadless = true;
+  options.folder = folder.host();
+  options.scriptPath = folder.host() + "/script.txt";
+  options.logPath = folder.host() + "/run.jsonl";
+  std::string error;
+  ASSERT_EQ(device::startDevice(options, error), 0) << error;
+  InputEvent event;
+  EXPECT_TRUE(device::waitForInput(event, -1));
+  EXPECT_EQ(GetTickCount(), 100u);
+  EXPECT_EQ(device::finishRun(7), 7);
+  EXPECT_EQ(folder.read("run.jsonl"), "{\"event\":\"exit\",\"code\":7}\n");
+  EXPECT_FALSE(device::eventLog().isOpen());
+}
+
+TEST(DeviceStartup, UnusableOptionValuesAreBadOptions) {
+  TempFolder folder;
+  struct Case {
+    std::string folder, script, log;
+    std::string mentions;
+  };
+  const Case cases[] = {
+      {folder.host() + "/missing", "", "", "no such folder"},
+      {"", folder.host() + "/missing.txt", "", "cannot read the script"},
+      {"", "", folder.host() + "/missing/run.jsonl", "cannot write the log"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mentions);
+    DeviceOptions options;
+    options.isHeadless = true;
+    options.folder = c.folder;
+    options.scriptPath = c.script;
+    options.logPath = c.log;
+    std::string error;
+    EXPECT_EQ(device::startDevice(options, error), device::kBadOptionsExitCode);
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    device::finishRun(device::kBadOptionsExitCode);
+  }
+}
+
+}  // namespace
