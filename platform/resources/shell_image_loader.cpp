@@ -1,6 +1,9 @@
 // SHLoadImageResource: the shell's loader that turns a "GIF" resource into a bitmap.
 #include "platform/resources/shell_image_loader.h"
 
+#include <utility>
+
+#include "platform/gdi/gdi_objects.h"
 #include "platform/resources/gif_decoder.h"
 #include "platform/resources/resource_lookup.h"
 
@@ -17,8 +20,5 @@ std::optional<Surface> loadGifResource(HINSTANCE instance, UINT id) {
 
 HBITMAP SHLoadImageResource(HINSTANCE instance, UINT id) {
   std::optional<device::Surface> pixels = device::loadGifResource(instance, id);
-  if (!pixels) return nullptr;
-  // FIXME: hand the pixels to the GDI's bitmap table once it can make an HBITMAP from a Surface;
-  // until then every GIF loads as no bitmap.
-  return nullptr;
+  return pixels ? device::createBitmapFromSurface(std::move(*pixels)) : nullptr;
 }

@@ -10,6 +10,11 @@
 
 namespace device {
 
+// A font object as the drawing layer keeps it behind an HFONT: one of the baked styles.
+struct Font {
+  FontStyle style = FontStyle::Regular;
+};
+
 struct FontMetrics {
   int ascent = 0;      // pixels above the baseline
   int descent = 0;     // pixels below it

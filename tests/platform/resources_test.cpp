@@ -264,6 +264,15 @@ TEST(GifLoader, ProgramArtworkDecodesAtItsSizes) {
   }
   EXPECT_FALSE(device::loadGifResource(programInstance(), 0));
   EXPECT_FALSE(device::loadGifResource(programInstance(), 109));
+
+  HBITMAP tiles = SHLoadImageResource(programInstance(), 104);
+  ASSERT_NE(tiles, nullptr);
+  BITMAP info{};
+  ASSERT_NE(GetObjectW(tiles, sizeof info, &info), 0);
+  EXPECT_EQ(info.bmWidth, 24);
+  EXPECT_EQ(info.bmHeight, 1008);
+  EXPECT_TRUE(DeleteObject(tiles));
+  EXPECT_EQ(SHLoadImageResource(programInstance(), 109), nullptr);
 }
 
 TEST(ResourceLookup, IconGroupNamesItsTwoImages) {
