@@ -1,0 +1,188 @@
+// The HTML view control ("DISPLAYCLASS"): takes a page through DTM_ADDTEXTW and DTM_ENDOFSOURCE,
+// shows it scrollable by the d-pad and the stylus, and tells its parent about taps on links and about
+// the images the page names.
+#include "device_htmlview.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "platform/htmlview/html_view.h"
+#include "platform/window/window_class_registry.h"
+
+namespace device {
+namespace {
+
+// The stylus must travel this far before a press becomes a drag (and no longer a tap on a link).
+constexpr int kDragThreshold = 4;
+
+// The view's user-data slot stays free for whoever hosts it, so the state lives in a table of its own.
+std::map<HWND, std::unique_ptr<HtmlViewState>>& views() {
+  static std::map<HWND, std::unique_ptr<HtmlViewState>> all;
+  return all;
+}
+
+HtmlViewState* stateOf(HWND view) {
+  auto found = views().find(view);
+  return found == views().end() ? nullptr : found->second.get();
+}
+
+POINT pointFrom(LPARAM lParam) {
+  const auto value = static_cast<uintptr_t>(lParam);
+  return POINT{static_cast<int16_t>(LOWORD(value)), static_cast<int16_t>(HIWORD(value))};
+}
+
+LRESULT notifyParent(HWND view, UINT code, const std::u16string& target, DWORD cookie) {
+  NM_HTMLVIEW record{};
+  record.hdr.hwndFrom = view;
+  record.hdr.idFrom = static_cast<UINT_PTR>(GetWindowLongW(view, GWL_ID));
+  record.hdr.code = code;
+  record.szTarget = target.c_str();
+  record.szData = nullptr;
+  record.dwCookie = cookie;
+  HWND parent = GetParent(view);
+  if (!parent) return 0;
+  return SendMessageW(parent, WM_NOTIFY, record.hdr.idFrom, reinterpret_cast<LPARAM>(&record));
+}
+
+void addText(HtmlViewState& state, LPCWSTR text) {
+  if (!text) return;
+  state.source += text;
+  state.isComplete = false;
+}
+
+void endOfSource(HWND view, HtmlViewState& state) {
+  state.isComplete = true;
+  state.document = parseHtml(state.source);
+  state.scrollY = 0;
+  state.relayout();
+  InvalidateRect(view, nullptr, FALSE);
+  // The view has no pictures of its own: the parent hears of each image and the view shows a box.
+  const std::vector<std::u16string> images = state.document.images;
+  for (size_t i = 0; i < images.size(); ++i) notifyParent(view, NM_INLINE_IMAGE, images[i], static_cast<DWORD>(i));
+}
+
+void scrollBy(HWND view, HtmlViewState& state, int dy) {
+  if (state.scrollTo(state.scrollY + dy)) InvalidateRect(view, nullptr, FALSE);
+}
+
+// The link under a client point, or -1.
+int linkUnder(const HtmlViewState& state, POINT point) {
+  return linkAt(state.layout, point.x - kHtmlViewMargin, point.y - kHtmlViewMargin + state.scrollY);
+}
+
+void stylusDown(HWND view, HtmlViewState& state, POINT point) {
+  SetFocus(view);
+  SetCapture(view);
+  state.isPressed = true;
+  state.hasDragged = false;
+  state.pressPoint = point;
+  state.pressScrollY = state.scrollY;
+  state.pressedLink = linkUnder(state, point);
+}
+
+void stylusMove(HWND view, HtmlViewState& state, POINT point) {
+  if (!state.isPressed) return;
+  const int dy = point.y - state.pressPoint.y;
+  if (std::abs(dy) >= kDragThreshold || std::abs(point.x - state.pressPoint.x) >= kDragThreshold)
+    state.hasDragged = true;
+  if (state.hasDragged && state.scrollTo(state.pressScrollY - dy)) InvalidateRect(view, nullptr, FALSE);
+}
+
+void stylusUp(HWND view, HtmlViewState& state, POINT point) {
+  if (!state.isPressed) return;
+  state.isPressed = false;
+  if (GetCapture() == view) ReleaseCapture();
+  const int link = state.pressedLink;
+  if (state.hasDragged || link < 0 || linkUnder(state, point) != link) return;
+  // Whatever the parent answers, the view has no browser to follow the link with.
+  const std::u16string target = state.document.links[static_cast<size_t>(link)];
+  notifyParent(view, NM_HOTSPOT, target, 0);
+}
+
+LRESULT keyDown(HWND view, HtmlViewState& state, WPARAM key, LPARAM lParam) {
+  const int line = state.layout.lineHeight;
+  if (key == VK_UP) scrollBy(view, state, -line);
+  else if (key == VK_DOWN) scrollBy(view, state, line);
+  else return DefWindowProcW(view, WM_KEYDOWN, key, lParam);
+  return 0;
+}
+
+void resize(HWND view, HtmlViewState& state) {
+  RECT client{};
+  GetClientRect(view, &client);
+  state.clientWidth = client.right - client.left;
+  state.clientHeight = client.bottom - client.top;
+  if (state.isComplete) state.relayout();
+  InvalidateRect(view, nullptr, FALSE);
+}
+
+LRESULT htmlViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) {
+    views()[view] = std::make_unique<HtmlViewState>();
+    resize(view, *views()[view]);
+    return 0;
+  }
+  HtmlViewState* state = stateOf(view);
+  if (message == WM_DESTROY) {
+    views().erase(view);
+    return 0;
+  }
+  if (!state) return DefWindowProcW(view, message, wParam, lParam);
+  switch (message) {
+    case DTM_ADDTEXTW:
+      addText(*state, reinterpret_cast<LPCWSTR>(lParam));
+      return TRUE;
+    case DTM_ENDOFSOURCE:
+      endOfSource(view, *state);
+      return TRUE;
+    case WM_SIZE:
+      resize(view, *state);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the paint fills the whole view
+    case WM_PAINT:
+      paintHtmlView(view, *state);
+      return 0;
+    case WM_KEYDOWN:
+      return keyDown(view, *state, wParam, lParam);
+    case WM_LBUTTONDOWN:
+      stylusDown(view, *state, pointFrom(lParam));
+      return 0;
+    case WM_MOUSEMOVE:
+      stylusMove(view, *state, pointFrom(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      stylusUp(view, *state, pointFrom(lParam));
+      return 0;
+    default:
+      return DefWindowProcW(view, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+void HtmlViewState::relayout() {
+  const int textWidth = clientWidth - 2 * kHtmlViewMargin;
+  layout = layoutHtml(document, textWidth);
+  hasScrollBar = layout.height + 2 * kHtmlViewMargin > clientHeight;
+  if (hasScrollBar) layout = layoutHtml(document, textWidth - kHtmlScrollBarWidth);
+  scrollTo(scrollY);
+}
+
+int HtmlViewState::maxScroll() const { return std::max(0, layout.height + 2 * kHtmlViewMargin - clientHeight); }
+
+bool HtmlViewState::scrollTo(int y) {
+  const int clamped = std::clamp(y, 0, maxScroll());
+  if (clamped == scrollY) return false;
+  scrollY = clamped;
+  return true;
+}
+
+}  // namespace device
+
+BOOL InitHTMLControl(HINSTANCE /*instance*/) {
+  // Registering again is harmless: the registry answers with the class it already has.
+  return device::registerLayerClass(DISPLAYCLASS, device::htmlViewProc, nullptr) != 0 ? TRUE : FALSE;
+}
