@@ -2,17 +2,21 @@
 // onto the screen surface and clipped to the paint's visible area.
 #include "platform/window/menu_painter.h"
 
+#include "platform/text/font.h"
+#include "platform/text/text_drawing.h"
 #include "platform/window/window_device_link.h"
 #include "platform/window/window_tree.h"
 
 namespace device {
 
-// FIXME: the text layer is not in the tree yet; until it is, texts are measured at an average advance
-// and not drawn.
-int textLineHeight() { return 13; }
-int textWidth(std::u16string_view text, TextWeight weight) {
-  return static_cast<int>(text.size()) * (weight == TextWeight::Bold ? 7 : 6);
-}
+namespace {
+
+FontStyle styleOf(TextWeight weight) { return weight == TextWeight::Bold ? FontStyle::Bold : FontStyle::Regular; }
+
+}  // namespace
+
+int textLineHeight() { return fontMetrics(FontStyle::Regular).lineHeight; }
+int textWidth(std::u16string_view text, TextWeight weight) { return measureText(text, styleOf(weight)); }
 
 LayerCanvas::LayerCanvas(HWND handle, const PAINTSTRUCT& paint) {
   Window* window = findWindow(handle);
@@ -47,7 +51,9 @@ void LayerCanvas::frame(const RECT& rect, Pixel color) {
   fill(RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, color);
 }
 
-void LayerCanvas::text(std::u16string_view, int, int, Pixel, TextWeight) {}
+void LayerCanvas::text(std::u16string_view text, int x, int y, Pixel color, TextWeight weight) {
+  drawText(screenSurface(), x + origin_.x, y + origin_.y, text, styleOf(weight), color, clip_);
+}
 
 void LayerCanvas::arrow(const RECT& rect, Arrow direction, Pixel color) {
   int centerX = (rect.left + rect.right) / 2;

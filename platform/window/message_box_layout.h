@@ -9,9 +9,9 @@
 
 namespace device {
 
-// Breaks a text into lines no wider than maxWidth pixels: at each line end ("\n" or "\r\n"), then
-// between words; a word wider than a whole line is broken between characters.
-std::vector<std::u16string> wrapText(const std::u16string& text, int maxWidth);
+// The text's lines in the device font, no wider than maxWidth pixels: broken at each line end ("\n"
+// or "\r\n"), then between words; a word wider than a whole line is broken between characters.
+std::vector<std::u16string> wrappedLines(const std::u16string& text, int maxWidth);
 
 struct MessageBoxButton {
   int id = 0;

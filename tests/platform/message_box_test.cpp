@@ -43,27 +43,32 @@ TEST(MessageBoxLayout, WrapsAtLineEndsAndBetweenWords) {
       {u"one\r\ntwo\n\nthree", 1000, {u"one", u"two", u"", u"three"}},
       {u"", 1000, {u""}},
   };
-  for (const Case& c : cases) EXPECT_EQ(device::wrapText(c.text, c.maxWidth), c.lines);
+  for (const Case& c : cases) EXPECT_EQ(device::wrappedLines(c.text, c.maxWidth), c.lines);
   // A word wider than a line is cut between characters, and no line is wider than allowed.
   int narrow = device::textWidth(u"abcd");
-  std::vector<std::u16string> lines = device::wrapText(u"abcdefghij", narrow);
+  std::vector<std::u16string> lines = device::wrappedLines(u"abcdefghij", narrow);
   EXPECT_EQ(lines.size(), 3u);
   for (const std::u16string& line : lines) EXPECT_LE(device::textWidth(line), narrow);
 }
 
 TEST(MessageBoxLayout, CentredOnTheScreenAndInsideIt) {
   for (auto [width, height] : {std::pair{240, 320}, std::pair{320, 240}, std::pair{240, 240}}) {
-    std::u16string longText(300, u'w');
+    std::u16string longText(1200, u'w');
     for (const std::u16string& text : {std::u16string(kText), longText}) {
       device::MessageBoxLayout layout = device::layoutMessageBox(u"Cablora", text, buttonsFor(MB_YESNO), width, height);
       const RECT& box = layout.screenRect;
       EXPECT_GE(box.left, 0);
       EXPECT_LE(box.right, width);
       EXPECT_NEAR(box.left, width - box.right, 1);
+      EXPECT_GE(box.top, 0);
+      EXPECT_LE(box.bottom, height);
       EXPECT_NEAR(box.top, height - box.bottom, 1);
       ASSERT_EQ(layout.buttons.size(), 2u);
       EXPECT_LT(layout.buttons[0].rect.right, layout.buttons[1].rect.left);
       EXPECT_LE(layout.buttons[1].rect.bottom, box.bottom - box.top);
+      if (text == longText) {
+        EXPECT_EQ(layout.lines.back().substr(layout.lines.back().size() - 3), u"...");
+      }
     }
   }
 }

@@ -1,0 +1,34 @@
+// The desktop smoke test of the menus: under Xvfb, xdotool's mouse opens a menu from the menu bar and
+// closes it with a click outside, on a real window of the desktop device (the probe program).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <sys/wait.h>
+
+namespace {
+
+bool hasProgram(const std::string& name) { return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0; }
+
+TEST(MenuDesktop, TheMouseOpensAndClosesAMenu) {
+  if (!hasProgram("xvfb-run") || !hasProgram("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  // The device's screen is 240x320 at scale 1: the Game button is at (60, 305) of the window, and
+  // (120, 60) lies on the program's window, clear of the menu.
+  std::string clicks =
+      "w=$(xdotool search --sync --name '^Cablora$' | head -n 1); sleep 0.5; "
+      "xdotool mousemove --window \"$w\" 60 305 click 1; sleep 0.5; "
+      "xdotool mousemove --window \"$w\" 120 60 click 1; sleep 0.5; "
+      "xdotool mousemove --window \"$w\" 120 60 click 1; ";
+  std::string script = std::string(CABLORA_MENU_DESKTOP_PROBE) + " & probe=$!; " + clicks + "wait $probe";
+  std::string command = "xvfb-run -a -s '-screen 0 800x600x24' sh -c '" + [&] {
+    std::string quoted;
+    for (char c : script) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted;
+  }() + "'";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the probe's messages are above";
+}
+
+}  // namespace
