@@ -117,8 +117,12 @@ bool readPdbInfo(const std::vector<uint8_t>& bytes, PdbInfo& info, std::string& 
     if (next > info.record0Offset && next < end) end = next;
   }
   if (!in.has(info.record0Offset, kRecord0Header)) {
-    error = "record 0 at offset " + std::to_string(info.record0Offset) +
-            " lies beyond the end of the " + std::to_string(bytes.size()) + "-byte file";
+    if (info.record0Offset >= bytes.size())
+      error = "record 0 at offset " + std::to_string(info.record0Offset) +
+              " lies beyond the end of the " + std::to_string(bytes.size()) + "-byte file";
+    else
+      error = "record 0 at offset " + std::to_string(info.record0Offset) + " is cut off: the file ends " +
+              std::to_string(bytes.size() - info.record0Offset) + " bytes into its 6-byte head";
     return false;
   }
   info.record0Length = static_cast<uint32_t>(end - info.record0Offset);
