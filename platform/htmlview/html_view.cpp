@@ -58,6 +58,10 @@ void endOfSource(HWND view, HtmlViewState& state) {
   state.scrollY = 0;
   state.relayout();
   InvalidateRect(view, nullptr, FALSE);
+  // A host that holds the focus itself (it was activated before it could hand the focus on) gives
+  // it to its view, so the d-pad scrolls the page.
+  HWND parent = GetParent(view);
+  if (parent && GetFocus() == parent) SetFocus(view);
   // The view has no pictures of its own: the parent hears of each image and the view shows a box.
   const std::vector<std::u16string> images = state.document.images;
   for (size_t i = 0; i < images.size(); ++i) notifyParent(view, NM_INLINE_IMAGE, images[i], static_cast<DWORD>(i));

@@ -211,6 +211,17 @@ TEST_F(HtmlViewWindowTest, TextAddedAfterTheEndIsShownAtTheNextEnd) {
   EXPECT_EQ(band(0, 14), std::vector<Pixel>(before.begin(), before.begin() + 14 * 150));
 }
 
+TEST_F(HtmlViewWindowTest, TakesTheFocusFromItsHostButFromNoOtherWindow) {
+  SetFocus(host_);
+  show(u"<p>first</p>");
+  EXPECT_EQ(GetFocus(), view_);
+
+  HWND other = CreateWindowExW(0, u"Host", u"", WS_POPUP | WS_VISIBLE, 0, 30, 50, 50, nullptr, nullptr, nullptr, nullptr);
+  SetFocus(other);
+  show(u"<p>second</p>");
+  EXPECT_EQ(GetFocus(), other);
+}
+
 TEST_F(HtmlViewWindowTest, DestroyedViewsForgetTheirText) {
   show(u"<p>gone</p>");
   DestroyWindow(view_);
