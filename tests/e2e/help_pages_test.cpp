@@ -1,0 +1,180 @@
+// End-to-end tests of the help pages on the headless device: the tutorial page of the first puzzle
+// and the About page, where they sit on each screen, their orange frame and white view, scrolling,
+// the link, and "Close".
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) { return out << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+
+constexpr Rgb kOrange{224, 128, 64};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kLinkBlue{0, 0, 0xCC};
+
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> pixels;
+
+  Rgb at(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+    return Rgb{pixels[i], pixels[i + 1], pixels[i + 2]};
+  }
+  int count(int left, int top, int right, int bottom, Rgb color) const {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) n += at(x, y) == color;
+    return n;
+  }
+};
+
+// A run of the game in a fresh folder holding the standard data file, with no progress yet, so the
+// first puzzle starts with its tutorial page.
+class GameRun {
+ public:
+  GameRun() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() / ("cablora-e2e-" + std::string(test->name()) + "-" + std::to_string(getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::copy_file(fs::path(CABLORA_SOURCE_DIR) / "data" / "Cablora.pdb", folder_ / "Cablora.pdb");
+  }
+  ~GameRun() { fs::remove_all(folder_); }
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+
+  // Runs the script on a screen of the given size; returns the device's exit code.
+  int run(const std::vector<std::string>& lines, const std::string& screen = "240x320") {
+    std::ofstream script(folder_ / "script.txt");
+    for (const std::string& line : lines) script << line << "\n";
+    script.close();
+    const std::string command = std::string("'") + CABLORA_EXECUTABLE + "' --screen " + screen + " --folder '" +
+                                folder_.string() + "' --script '" + (folder_ / "script.txt").string() + "' --log '" +
+                                (folder_ / "log.jsonl").string() + "' > '" + (folder_ / "output.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string log() const {
+    std::ifstream in(folder_ / "log.jsonl");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  Screenshot shot(const std::string& name) const {
+    Screenshot result;
+    int channels = 0;
+    unsigned char* data = stbi_load((folder_ / name).string().c_str(), &result.width, &result.height, &channels, 3);
+    if (!data) {
+      ADD_FAILURE() << "no screenshot " << name;
+      return result;
+    }
+    result.pixels.assign(data, data + static_cast<size_t>(result.width) * result.height * 3);
+    stbi_image_free(data);
+    return result;
+  }
+
+ private:
+  fs::path folder_;
+};
+
+std::string windowDestroyed(int left, int top, int width, int height) {
+  return "\"window destroyed\",\"class\":\"{5A7C2E90-3B41-4F6D-8E12-9C0B7D4A6F35}\",\"title\":\"\",\"left\":" +
+         std::to_string(left) + ",\"top\":" + std::to_string(top) + ",\"width\":" + std::to_string(width) +
+         ",\"height\":" + std::to_string(height) + "}";
+}
+
+// The menu bar is 26 pixels high on every screen.
+constexpr int kMenuHeight = 26;
+
+TEST(HelpPagesTest, TutorialPageCoversTheLowerHalfUntilClosed) {
+  GameRun game;
+  ASSERT_EQ(game.run({"shot page.png", "key F1", "shot closed.png"}), 0);
+  // Portrait: left 0, top 159, 240 wide, 159 - M high; "Close" ends it.
+  EXPECT_NE(game.log().find(windowDestroyed(0, 159, 240, 159 - kMenuHeight)), std::string::npos) << game.log();
+  const Screenshot page = game.shot("page.png");
+  ASSERT_EQ(page.width, 240);
+  const int bottom = 159 + 159 - kMenuHeight;
+  for (auto [x, y] : {std::pair{0, 159}, {239, 159}, {2, bottom - 1}, {237, bottom - 2}}) EXPECT_EQ(page.at(x, y), kOrange) << x << "," << y;
+  // The view, 4 pixels inside with its one-pixel frame, is white paper with black text at its top.
+  EXPECT_EQ(page.at(10, 165), kWhite);
+  EXPECT_GT(page.count(9, 168, 120, 180, kBlack), 20);
+  EXPECT_NE(page.at(120, 150), kOrange);  // the board above stays in view
+  const Screenshot closed = game.shot("closed.png");
+  EXPECT_EQ(closed.count(0, 159, 240, bottom, kOrange), 0);
+}
+
+TEST(HelpPagesTest, TutorialPageOnLandscapeIs318Wide) {
+  GameRun game;
+  ASSERT_EQ(game.run({"shot page.png", "key F1"}, "320x240"), 0);
+  EXPECT_NE(game.log().find(windowDestroyed(0, 120, 318, 120 - kMenuHeight)), std::string::npos) << game.log();
+  const Screenshot page = game.shot("page.png");
+  ASSERT_EQ(page.width, 320);
+  EXPECT_EQ(page.at(0, 121), kOrange);
+  EXPECT_EQ(page.at(317, 121), kOrange);
+  EXPECT_NE(page.at(318, 121), kOrange);
+  EXPECT_NE(page.at(319, 121), kOrange);
+}
+
+TEST(HelpPagesTest, AboutPageSitsInTheMiddleWithItsViewInside) {
+  GameRun game;
+  ASSERT_EQ(game.run({"key F1", "choose Game/About", "shot about.png", "key F1", "shot closed.png"}), 0);
+  EXPECT_NE(game.log().find(windowDestroyed(40, 53, 160, 212)), std::string::npos) << game.log();
+  const Screenshot about = game.shot("about.png");
+  for (auto [x, y] : {std::pair{40, 53}, {199, 53}, {40, 264}, {199, 264}, {43, 56}, {196, 261}})
+    EXPECT_EQ(about.at(x, y), kOrange) << x << "," << y;
+  // The view is 152 x 204 at (44, 57): a frame, then white paper and text.
+  EXPECT_NE(about.at(44, 57), kOrange);
+  EXPECT_EQ(about.at(46, 59), kWhite);
+  EXPECT_GT(about.count(49, 61, 190, 100, kBlack), 50);
+  EXPECT_NE(about.at(39, 53), kOrange);
+  const Screenshot closed = game.shot("closed.png");
+  EXPECT_EQ(closed.count(40, 53, 200, 265, kOrange), 0);
+}
+
+TEST(HelpPagesTest, AboutPageScrollsToItsLinkWhichGoesToTheShell) {
+  GameRun game;
+  std::vector<std::string> lines = {"key F1", "choose Game/About", "shot top.png"};
+  for (int i = 0; i < 60; ++i) lines.push_back("key DOWN");
+  lines.push_back("shot bottom.png");
+  ASSERT_EQ(game.run(lines), 0);
+  const Screenshot top = game.shot("top.png");
+  const Screenshot bottom = game.shot("bottom.png");
+  EXPECT_EQ(top.count(44, 57, 196, 261, kLinkBlue), 0);
+  // The link's first blue pixel, found on the scrolled page, is tapped in a second run.
+  int linkX = -1;
+  int linkY = -1;
+  for (int y = 57; y < 261 && linkX < 0; ++y)
+    for (int x = 44; x < 196 && linkX < 0; ++x)
+      if (bottom.at(x, y) == kLinkBlue) {
+        linkX = x + 1;
+        linkY = y + 2;
+      }
+  ASSERT_GE(linkX, 0) << "no link in view at the end of the page";
+  lines.resize(lines.size() - 1);
+  lines.push_back("tap " + std::to_string(linkX) + " " + std::to_string(linkY));
+  lines.push_back("key F1");
+  ASSERT_EQ(game.run(lines), 0);
+  EXPECT_NE(game.log().find("{\"event\":\"shell execute\",\"target\":\"http://cablora.example.org/\""), std::string::npos)
+      << game.log();
+}
+
+}  // namespace
