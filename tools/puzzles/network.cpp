@@ -80,18 +80,41 @@ std::vector<Network::Step> Network::growthSteps(bool fromEnds) const {
   return steps;
 }
 
+// A growth step found by sampling a few random nodes of the wanted kind; the full list is built
+// only when sampling finds nothing, so that growth stays linear in the board's size.
+bool Network::sampleStep(bool fromEnds, RandomSource& rng, Step& step) const {
+  const int count = static_cast<int>(nodes_.size());
+  for (int attempt = 0; attempt < 24; ++attempt) {
+    int n = rng.below(count);
+    const Node& node = nodes_[static_cast<size_t>(n)];
+    if (!node.isServer && node.links == 0) continue;
+    if ((!node.isServer && isSingleConnector(node.links)) != fromEnds) continue;
+    int dir = rng.below(4);
+    for (int i = 0; i < 4; ++i, dir = (dir + 1) & 3) {
+      if ((node.links & (1 << dir)) || freeSquare(n, dir) < 0) continue;
+      step = Step{n, dir};
+      return true;
+    }
+  }
+  std::vector<Step> steps = growthSteps(fromEnds);
+  if (steps.empty()) return false;
+  step = steps[static_cast<size_t>(rng.below(static_cast<int>(steps.size())))];
+  return true;
+}
+
 void Network::grow(int cellTarget, int computerTarget, int branchingPermille, RandomSource& rng) {
+  int leaves = computerCount();
   while (used_ < cellTarget) {
-    std::vector<Step> ends = growthSteps(true);
-    std::vector<Step> middles = growthSteps(false);
-    if (ends.empty() && middles.empty()) return;
-    int leaves = computerCount();
     // Branch when behind the pace that reaches the computer target as the board fills, and now
     // and then at random, which gives junctions all over the network.
     bool behind = leaves * cellTarget < computerTarget * used_ || leaves == 0;
     bool branch = leaves < computerTarget && (behind || rng.chance(branchingPermille));
-    const std::vector<Step>& pool = (branch && !middles.empty()) || ends.empty() ? middles : ends;
-    addPiece(pool[static_cast<size_t>(rng.below(static_cast<int>(pool.size())))]);
+    Step step;
+    if (!sampleStep(!branch, rng, step) && !sampleStep(branch, rng, step)) return;
+    const Node& from = nodes_[static_cast<size_t>(step.node)];
+    bool wasEnd = !from.isServer && isSingleConnector(from.links);
+    addPiece(step);
+    leaves += wasEnd ? 0 : 1;
   }
 }
 

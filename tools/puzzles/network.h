@@ -45,6 +45,7 @@ class Network {
   void link(int a, int dir, int b);
   void unlink(int a, int dir);
   std::vector<Step> growthSteps(bool fromEnds) const;
+  bool sampleStep(bool fromEnds, RandomSource& rng, Step& step) const;
   bool swapLinkNear(int cell, RandomSource& rng);
   bool addComputerNear(int cell, RandomSource& rng);
   bool removeComputerAt(int cell);

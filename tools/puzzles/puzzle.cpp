@@ -7,18 +7,33 @@ int connectorCount(uint8_t set) {
   return (set & 1) + ((set >> 1) & 1) + ((set >> 2) & 1) + ((set >> 3) & 1);
 }
 
-int neighbourOf(int cell, int dir, bool wrap) {
-  static constexpr int dx[4] = {0, 1, 0, -1};
-  static constexpr int dy[4] = {-1, 0, 1, 0};
-  int x = cell % kColumns + dx[dir];
-  int y = cell / kColumns + dy[dir];
-  if (x < 0 || x >= kColumns || y < 0 || y >= kRows) {
-    if (!wrap) return -1;
-    x = (x + kColumns) % kColumns;
-    y = (y + kRows) % kRows;
+namespace {
+
+// Every neighbour in both modes, worked out once: the solver and the generator ask for them in
+// their inner loops.
+struct NeighbourTable {
+  int8_t next[2][kCells][4];
+  NeighbourTable() {
+    static constexpr int dx[4] = {0, 1, 0, -1};
+    static constexpr int dy[4] = {-1, 0, 1, 0};
+    for (int wrap = 0; wrap < 2; ++wrap)
+      for (int cell = 0; cell < kCells; ++cell)
+        for (int dir = 0; dir < 4; ++dir) {
+          int x = cell % kColumns + dx[dir];
+          int y = cell / kColumns + dy[dir];
+          bool outside = x < 0 || x >= kColumns || y < 0 || y >= kRows;
+          x = (x + kColumns) % kColumns;
+          y = (y + kRows) % kRows;
+          next[wrap][cell][dir] = static_cast<int8_t>(outside && !wrap ? -1 : y * kColumns + x);
+        }
   }
-  return y * kColumns + x;
-}
+};
+
+const NeighbourTable kNeighbours;
+
+}  // namespace
+
+int neighbourOf(int cell, int dir, bool wrap) { return kNeighbours.next[wrap ? 1 : 0][cell][dir]; }
 
 std::array<uint8_t, kEntrySize> toEntry(const Puzzle& puzzle) {
   std::array<uint8_t, kEntrySize> entry{};
