@@ -3,8 +3,11 @@
 // say.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
+#include "board/board.h"
+#include "files/game_file.h"
 #include "tools/puzzles/pack_files.h"
 #include "tools/puzzles/pdb_file.h"
 #include "tools/puzzles/text_form.h"
@@ -65,6 +68,32 @@ TEST(PuzzleRecipes, EveryShippedPuzzlePassesVerification) {
       EXPECT_EQ(p.isWrapAround(), s.wrap) << s.file << " puzzle " << i + 1;
       EXPECT_EQ(p.turnLimit != 0, s.limits) << s.file << " puzzle " << i + 1;
     }
+  }
+}
+
+// The game's own reader finds every puzzle in the shipped files, and none starts solved.
+TEST(PuzzleRecipes, TheGameReadsEveryShippedPuzzle) {
+  for (const Shipped& s : kShipped) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(readFileBytes((kData / s.file).string(), bytes, error)) << error;
+    Pack pack = readShipped(s);
+    GameFile file;
+    file.data = bytes.data();  // lent for the test; taken back before the file is destroyed
+    file.size = static_cast<uint32_t>(bytes.size());
+    EXPECT_TRUE(file.isValid()) << s.file;
+    EXPECT_EQ(file.puzzleCount(), pack.puzzles.size()) << s.file;
+    for (uint32_t i = 0; i < file.puzzleCount(); ++i) {
+      const PuzzleEntry* entry = file.puzzleEntry(i);
+      ASSERT_NE(entry, nullptr) << s.file << " puzzle " << i + 1;
+      EXPECT_EQ(std::memcmp(entry, toEntry(pack.puzzles[i]).data(), kEntrySize), 0);
+      Board board;
+      board.loadEntry(*entry);
+      board.recomputePower();
+      EXPECT_FALSE(board.isSolved()) << s.file << " puzzle " << i + 1;
+    }
+    file.data = nullptr;
+    file.size = 0;
   }
 }
 
