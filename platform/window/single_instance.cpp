@@ -35,7 +35,13 @@ const HWND kRemoteWindow = toHandle<HWND>(static_cast<uintptr_t>(HandleKind::Win
 constexpr int kAnswerTimeoutMs = 2000;
 constexpr size_t kMaxRequest = 4096;
 
+struct Listener;
+void stopListening(Listener& state);
+
 struct Listener {
+  // The thread must not outlive the process's end unjoined.
+  ~Listener() { stopListening(*this); }
+
   int socketFd = -1;
   int wakePipe[2] = {-1, -1};
   std::thread thread;
@@ -234,15 +240,20 @@ void publishWindowsToOtherCopies() {
     listener().windows = windows;
   }
   if (listener().socketFd < 0 && !windows.empty()) startListener();
+  // With its last window this copy has nothing to offer another: it stops listening.
+  if (windows.empty()) stopListening(listener());
 }
 
-void stopSingleInstance() {
-  Listener& state = listener();
+void stopSingleInstance() { stopListening(listener()); }
+
+namespace {
+
+void stopListening(Listener& state) {
   if (state.socketFd < 0) return;
+  // The pipe is new and empty, so the byte always fits; it wakes the thread's poll.
   char wake = 1;
-  if (write(state.wakePipe[1], &wake, 1) != 1) {
-    // The pipe is new and empty, so this cannot fail; the thread would otherwise be left waiting.
-  }
+  ssize_t written = write(state.wakePipe[1], &wake, 1);
+  static_cast<void>(written);
   if (state.thread.joinable()) state.thread.join();
   close(state.socketFd);
   close(state.wakePipe[0]);
@@ -255,4 +266,5 @@ void stopSingleInstance() {
   state.windows.clear();
 }
 
+}  // namespace
 }  // namespace device

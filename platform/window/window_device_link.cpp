@@ -31,7 +31,7 @@ void closeScreenDc(HDC dc) { releaseSurfaceDC(dc); }
 void drawTitleText(const std::u16string& text, int x, const RECT& box, Pixel color, const Region& clip) {
   FontMetrics metrics = fontMetrics(FontStyle::Bold);
   int top = box.top + (box.bottom - box.top - metrics.lineHeight) / 2;
-  drawText(screenSurface(), x, top, text, FontStyle::Bold, color, clip.rects());
+  drawText(screenSurface(), x, top, text, FontStyle::Bold, color, clip);
 }
 
 }  // namespace device
