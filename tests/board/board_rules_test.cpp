@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <deque>
 #include <random>
+#include <vector>
 
 #include "board/board.h"
 #include "board_builder.h"
