@@ -10,3 +10,5 @@
 #include "device_metrics.h"
 #include "device_time.h"
 #include "device_entry.h"
+#include "device_time.h"
+#include "device_entry.h"

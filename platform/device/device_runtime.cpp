@@ -73,6 +73,11 @@ bool waitForInput(InputEvent& event, int timeoutMs) {
   return runtime().backend().waitInput(event, timeoutMs);
 }
 
+std::string scriptLineLocation(int lineNumber) {
+  const std::string& script = runtime().options().scriptPath;
+  return (script.empty() ? std::string("script line ") : script + ":") + std::to_string(lineNumber);
+}
+
 void failRun(const std::string& message) {
   std::fprintf(stderr, "cablora: %s\n", message.c_str());
   eventLog().write(logEvent("failure").add("message", message));

@@ -51,6 +51,9 @@ bool waitForInput(InputEvent& event, int timeoutMs);
 // Shows the screen as it stands.
 void presentScreen();
 
+// Where a line of the running device's script is, for messages: "path/script.txt:12".
+std::string scriptLineLocation(int lineNumber);
+
 // Ends the run because it cannot go on (a script error): the message goes to stderr and the log, the
 // exit is logged and the process ends with kDeviceFailureExitCode.
 [[noreturn]] void failRun(const std::string& message);

@@ -1,10 +1,17 @@
 // A small program that opens the desktop backend on a display (Xvfb in CI), presents a screen, checks
-// that the window shows it enlarged without blur, feeds it input through SDL and closes it.
+// that the window shows it enlarged without blur, feeds it input through SDL and closes it. With the
+// argument `unreachable` it checks instead that a display that does not answer fails at once.
 // Exit code 0 when everything held; otherwise it says what did not.
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+
+// The libraries SDL loads (D-Bus, X, the GL drivers) keep some allocations until the process ends, and
+// unload before the sanitizer's leak check could name them; the check is left out of this program.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 #include "platform/backends/desktop/desktop_backend.h"
 
@@ -98,7 +105,18 @@ void checkInput(DesktopBackend& backend, int scale) {
 
 }  // namespace
 
-int main() {
+int checkUnreachableDisplay() {
+  setenv("DISPLAY", ":987", 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  unsetenv("WAYLAND_DISPLAY");
+  std::string error;
+  check(DesktopBackend::create(240, 320, 2, error) == nullptr, "a window opened on display :987");
+  check(error.find("--headless") != std::string::npos, "the message does not mention --headless: " + error);
+  return failures == 0 ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "unreachable") == 0) return checkUnreachableDisplay();
   struct Case {
     int width, height, scale;
   };

@@ -33,29 +33,29 @@ class ScopedEnvironment {
 bool hasProgram(const std::string& name) { return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0; }
 
 #ifdef CABLORA_HAS_DESKTOP
+int runProbe(const std::string& command) {
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST(DesktopBackend, WithoutADisplayItFailsAtOnceAndSaysHowToRunHeadless) {
-  struct Case {
-    const char* display;
-    const char* driver;
-  };
-  // No display named at all, and a display named that does not exist.
-  for (Case c : {Case{nullptr, nullptr}, Case{":987", "x11"}}) {
-    SCOPED_TRACE(c.display ? c.display : "none");
-    ScopedEnvironment display("DISPLAY", c.display);
-    ScopedEnvironment wayland("WAYLAND_DISPLAY", nullptr);
-    ScopedEnvironment driver("SDL_VIDEODRIVER", c.driver);
-    std::string error;
-    EXPECT_FALSE(device::DesktopBackend::create(240, 320, 2, error));
-    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
-  }
+  ScopedEnvironment display("DISPLAY", nullptr);
+  ScopedEnvironment wayland("WAYLAND_DISPLAY", nullptr);
+  ScopedEnvironment driver("SDL_VIDEODRIVER", nullptr);
+  std::string error;
+  EXPECT_FALSE(device::DesktopBackend::create(240, 320, 2, error));
+  EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+}
+
+// SDL is started in a process of its own: what its libraries keep is no concern of this test's.
+TEST(DesktopBackend, ADisplayThatDoesNotAnswerFailsAtOnceToo) {
+  EXPECT_EQ(runProbe(std::string(CABLORA_DESKTOP_PROBE) + " unreachable"), 0) << "the probe's messages are above";
 }
 
 TEST(DesktopBackend, OpensShowsAndClosesAWindowUnderXvfb) {
   if (!hasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
-  std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(CABLORA_DESKTOP_PROBE);
-  int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the probe's messages are above";
+  EXPECT_EQ(runProbe("xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(CABLORA_DESKTOP_PROBE)), 0)
+      << "the probe's messages are above";
 }
 #else
 TEST(DesktopBackend, NotBuilt) { GTEST_SKIP() << "this build has no desktop backend"; }

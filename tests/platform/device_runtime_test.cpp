@@ -89,6 +89,7 @@ TEST(DeviceStartup, AHeadlessRunLogsItsExitCode) {
   InputEvent event;
   EXPECT_TRUE(device::waitForInput(event, -1));
   EXPECT_EQ(GetTickCount(), 100u);
+  EXPECT_EQ(device::scriptLineLocation(12), folder.host() + "/script.txt:12");
   EXPECT_EQ(device::finishRun(7), 7);
   EXPECT_EQ(folder.read("run.jsonl"), "{\"event\":\"exit\",\"code\":7}\n");
   EXPECT_FALSE(device::eventLog().isOpen());
