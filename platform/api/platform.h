@@ -10,5 +10,3 @@
 #include "device_metrics.h"
 #include "device_time.h"
 #include "device_entry.h"
-#include "device_time.h"
-#include "device_entry.h"
