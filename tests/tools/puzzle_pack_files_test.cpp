@@ -159,6 +159,23 @@ TEST(PuzzleTool, InfoAndVerifyRefuseMalformedFiles) {
   std::filesystem::remove(log);
 }
 
+// unpack, then pack, through the command, gives back the shipped file's bytes.
+TEST(PuzzleTool, UnpackThenPackGivesTheSameFile) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "cablora_puzzles_round_trip";
+  std::filesystem::create_directories(dir);
+  const std::string shipped = std::string(CABLORA_SOURCE_DIR) + "/data/Cablora01.PDB";
+  const std::string tool = CABLORA_PUZZLES_TOOL;
+  ASSERT_EQ(std::system((tool + " unpack " + shipped + " -o " + (dir / "pack.txt").string()).c_str()), 0);
+  ASSERT_EQ(std::system((tool + " pack " + (dir / "pack.txt").string() + " -o " + (dir / "again.pdb").string() +
+                         " > /dev/null").c_str()), 0);
+  std::vector<uint8_t> before, after;
+  std::string error;
+  ASSERT_TRUE(readFileBytes(shipped, before, error)) << error;
+  ASSERT_TRUE(readFileBytes((dir / "again.pdb").string(), after, error)) << error;
+  EXPECT_EQ(after, before);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(PuzzleTool, EverySubcommandHasHelp) {
   for (const char* command : {"generate", "solve", "verify", "pack", "unpack", "info", "render"}) {
     std::string line = std::string(CABLORA_PUZZLES_TOOL) + " " + command + " --help > /dev/null";
