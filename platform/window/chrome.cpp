@@ -40,9 +40,11 @@ Region fillPaintArea(HWND handle, const PAINTSTRUCT& paint) {
   return area;
 }
 
+// An untitled window (a help page over the game) shows the title of the window that owns it.
 std::u16string foregroundTitle() {
-  Window* foreground = findWindow(foregroundWindow());
-  return foreground ? foreground->title : std::u16string();
+  Window* window = findWindow(foregroundWindow());
+  while (window && window->title.empty()) window = findWindow(window->owner);
+  return window ? window->title : std::u16string();
 }
 
 LRESULT titleStripProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -98,7 +98,15 @@ TEST_F(WindowLayoutTest, TheTitleStripShowsTheForegroundWindowsTitle) {
   EXPECT_EQ(whitePixelsInStrip(), 0);
   SetWindowTextW(main, u"Main, and a longer title");
   pumpPending();
-  EXPECT_GT(whitePixelsInStrip(), withTitle);
+  int withLongerTitle = whitePixelsInStrip();
+  EXPECT_GT(withLongerTitle, withTitle);
+  // An untitled page in front shows its owner's title; a titled one its own.
+  HWND page = create(u"", WS_POPUP | WS_VISIBLE, main, 0, 159, 240, 109);
+  pumpPending();
+  EXPECT_EQ(whitePixelsInStrip(), withLongerTitle);
+  SetWindowTextW(page, u"Main");
+  pumpPending();
+  EXPECT_EQ(whitePixelsInStrip(), withTitle);
 }
 
 TEST_F(WindowLayoutTest, DestructionTakesOwnedWindowsAndTheMenuBarFirstThenTellsParentBeforeChildren) {
