@@ -234,6 +234,21 @@ int commandUnpack(const Arguments& args) {
   return savePackFile(args.get("output"), pack, error) ? 0 : fail(error);
 }
 
+// Container texts may hold any bytes; the listing shows the unprintable ones as \xHH.
+std::string printable(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      out += escaped;
+    }
+  }
+  return out;
+}
+
 const char* const kInfoHelp =
     "usage: cablora-puzzles info FILE.pdb\n"
     "Prints the container's header, its record list and the puzzle count of record 0.\n";
@@ -247,8 +262,8 @@ int commandInfo(const Arguments& args) {
   if (!readPdbInfo(bytes, info, error)) return fail(args.plain[0] + ": " + error);
   const PackHeader& h = info.header;
   std::printf("file            %s (%zu bytes)\n", args.plain[0].c_str(), bytes.size());
-  std::printf("name            %s\n", h.name.c_str());
-  std::printf("type/creator    %s/%s\n", h.type.c_str(), h.creator.c_str());
+  std::printf("name            %s\n", printable(h.name).c_str());
+  std::printf("type/creator    %s/%s\n", printable(h.type).c_str(), printable(h.creator).c_str());
   std::printf("attributes      0x%04X\nversion         %u\n", h.attributes, h.version);
   std::printf("created         %u\nmodified        %u\nbacked up       %u\n", h.created, h.modified, h.backedUp);
   std::printf("modification    %u\nunique-id seed  %u\n", h.modificationNumber, h.uniqueIdSeed);
