@@ -144,6 +144,17 @@ TEST(HeadlessClock, ATimerDueAtTheEndOfAWaitFiresBeforeTheNextLine) {
   EXPECT_EQ(run.backend().nowMs(), 5000u);
 }
 
+// A timeout that outlasts one scripted wait runs on into the next: a timer due in the second wait
+// fires in it, not after it.
+TEST(HeadlessClock, ATimeoutSpanningTwoScriptedWaitsEndsInTheSecond) {
+  HeadlessRun run("wait 4000\nwait 1100\nkey RETURN\n");
+  InputEvent event;
+  EXPECT_FALSE(run.backend().waitInput(event, 5000));
+  EXPECT_EQ(run.backend().nowMs(), 5000u);
+  EXPECT_EQ(run.next(5000).kind, Kind::KeyDown);
+  EXPECT_EQ(run.backend().nowMs(), 5100u);
+}
+
 TEST(HeadlessClock, AnEndlessWaitJumpsToTheEndOfTheScriptedWait) {
   HeadlessRun run("wait 250\nwait 0\nwait 750\ntap 1 1\n");
   EXPECT_EQ(run.next(-1).kind, Kind::StylusDown);

@@ -49,6 +49,9 @@ void HeadlessBackend::present(const Surface& screen, const RECT* rect) {
 }
 
 bool HeadlessBackend::waitInput(InputEvent& event, int timeoutMs) {
+  // The deadline is fixed when the call begins: scripted waits that follow one another inside this
+  // one call all count against it, so a timer due in the second of two waits still fires in time.
+  const uint64_t deadline = timeoutMs >= 0 ? now_ + static_cast<uint64_t>(timeoutMs) : UINT64_MAX;
   for (;;) {
     if (!pending_.empty()) {
       event = pending_.front();
@@ -56,9 +59,8 @@ bool HeadlessBackend::waitInput(InputEvent& event, int timeoutMs) {
       return true;
     }
     if (now_ < waitUntil_) {
-      uint64_t remaining = waitUntil_ - now_;
-      if (timeoutMs >= 0 && static_cast<uint64_t>(timeoutMs) <= remaining) {
-        now_ += static_cast<uint64_t>(timeoutMs);
+      if (deadline <= waitUntil_) {
+        now_ = deadline;
         return false;
       }
       now_ = waitUntil_;
