@@ -32,8 +32,6 @@ void drawOnWindow(HWND window, Draw&& draw) {
 
 }  // namespace
 
-int32_t transitionIndex = 0;
-
 bool GameWindow::startPuzzle(uint32_t index) {
   if (!gameFile.data || index >= gameFile.puzzleCount()) return false;
   const PuzzleEntry* entry = gameFile.puzzleEntry(index);

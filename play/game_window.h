@@ -11,6 +11,7 @@
 #include "platform.h"
 #include "shell/window_object.h"
 #include "view/screen_layout.h"
+#include "view/sweep_patterns.h"
 
 class GameWindow : public WindowObject {
  public:
@@ -92,6 +93,3 @@ class GameWindow : public WindowObject {
 // The id of the pop-up's window timer, and how long the pop-up stays.
 inline constexpr UINT_PTR infoPopupTimer = 123;
 inline constexpr UINT infoPopupMs = 5000;
-
-// The transition pair (0..15) that the next transition plays; set by every puzzle start.
-extern int32_t transitionIndex;

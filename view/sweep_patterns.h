@@ -25,6 +25,9 @@ struct TransitionPair {
 inline constexpr int TransitionPairCount = 16;
 extern const TransitionPair transitionPairs[TransitionPairCount];
 
+// The pair (0..15) that the next transition plays; every puzzle start draws it at random.
+extern int32_t transitionIndex;
+
 inline constexpr uint32_t SweepStepPauseMs = 20;
 inline constexpr uint32_t BetweenSweepsPauseMs = 150;
 

@@ -1,10 +1,25 @@
-// The transition that reveals a newly started puzzle, played by a refresh in Transition mode.
+// The transition that reveals a newly started puzzle: the board area fills with empty tiles in one
+// sweep pattern, then, after a pause, the new puzzle's tiles appear in another.
 #include "board/board.h"
+#include "view/sweep_patterns.h"
+
+int32_t transitionIndex = 0;
+
+namespace {
+
+// Draws every cell of the pattern's steps in order, pausing after each step as the step says.
+void sweep(const Board& board, HDC surface, int pattern, CellFace face) {
+  for (const SweepStep& step : sweepSteps(pattern)) {
+    for (const SweepCell& cell : step.cells) board.drawCell(surface, cell.x, cell.y, face);
+    if (step.pauseMs != 0) Sleep(step.pauseMs);
+  }
+}
+
+}  // namespace
 
 void Board::playTransition(HDC surface) const {
-  // FIXME: the out- and in-sweep patterns, their pairs and the pauses between steps are not built
-  // yet; until they are, the new puzzle simply appears, every cell drawn row by row.
-  for (int32_t y = 0; y < Rows; ++y) {
-    for (int32_t x = 0; x < Columns; ++x) drawCell(surface, x, y, CellFace::Contents);
-  }
+  const TransitionPair pair = transitionPairs[transitionIndex & (TransitionPairCount - 1)];
+  sweep(*this, surface, pair.out, CellFace::Blank);
+  Sleep(BetweenSweepsPauseMs);
+  sweep(*this, surface, pair.in, CellFace::Contents);
 }
