@@ -1,0 +1,171 @@
+// End-to-end test support: runs the real game on the headless device in a fresh temporary folder.
+#include "e2e/game_device.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <stb/stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+TestPuzzle oneTurnPuzzle(int x, int y) {
+  TestPuzzle puzzle;
+  puzzle.set(x - 1, y - 1, 0x20);  // server, upper half
+  puzzle.set(x - 1, y, 0x32);      // server, lower half, facing right
+  puzzle.set(x, y, 0x01);          // computer facing up
+  return puzzle;
+}
+
+Rgb Screenshot::at(int x, int y) const {
+  const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+  return Rgb{pixels[i], pixels[i + 1], pixels[i + 2]};
+}
+
+bool Screenshot::sameArea(const Screenshot& other, int left, int top, int right, int bottom) const {
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      if (!(at(x, y) == other.at(x, y))) return false;
+  return true;
+}
+
+GameDevice::GameDevice() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  folder_ = fs::temp_directory_path() /
+            ("cablora-game-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" + std::to_string(getpid()));
+  fs::remove_all(folder_);
+  fs::create_directories(folder_);
+}
+
+GameDevice::~GameDevice() { fs::remove_all(folder_); }
+
+std::string GameDevice::devicePath(const std::string& name) const {
+  std::string path = (folder_ / name).string();
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return path;
+}
+
+namespace {
+
+void putBigEndian(std::vector<uint8_t>& bytes, size_t offset, uint32_t value, int width) {
+  for (int i = 0; i < width; ++i) bytes[offset + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * (width - 1 - i)));
+}
+
+void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+// A container with one record: the header, one record-list entry, two bytes of gap, then record 0.
+void GameDevice::writeDataFile(const std::string& name, const std::vector<TestPuzzle>& puzzles) const {
+  constexpr size_t record0 = 78 + 8 + 2;
+  std::vector<uint8_t> bytes(record0 + 6 + 92 * puzzles.size(), 0);
+  std::copy_n("TestPuzzles", 11, bytes.begin());
+  putBigEndian(bytes, 76, 1, 2);
+  putBigEndian(bytes, 78, record0, 4);
+  bytes[record0 + 1] = static_cast<uint8_t>(puzzles.size());
+  for (size_t i = 0; i < puzzles.size(); ++i) {
+    const size_t entry = record0 + 6 + 92 * i;
+    bytes[entry] = puzzles[i].mode;
+    bytes[entry + 1] = puzzles[i].turnLimit;
+    std::copy(puzzles[i].cells.begin(), puzzles[i].cells.end(), bytes.begin() + static_cast<long>(entry + 2));
+  }
+  writeBytes(folder_ / name, bytes);
+}
+
+void GameDevice::writeProgress(const std::string& name, uint32_t savedIndex, const std::vector<uint32_t>& solved) const {
+  std::vector<uint8_t> bytes(40, 0);
+  bytes[1] = 1;  // the tag, 256
+  for (int i = 0; i < 4; ++i) bytes[4 + static_cast<size_t>(i)] = static_cast<uint8_t>(savedIndex >> (8 * i));
+  for (uint32_t index : solved) bytes[8 + index / 8] |= static_cast<uint8_t>(0x80 >> (index % 8));
+  writeBytes(folder_ / name, bytes);
+}
+
+std::vector<uint8_t> GameDevice::readFile(const std::string& name) const {
+  std::ifstream in(folder_ / name, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool GameDevice::exists(const std::string& name) const { return fs::exists(folder_ / name); }
+
+int GameDevice::run(const std::vector<std::string>& script, const std::string& screen) {
+  {
+    std::ofstream out(folder_ / "script.txt");
+    for (const std::string& line : script) out << line << "\n";
+  }
+  const std::string folder = folder_.string(), scriptPath = (folder_ / "script.txt").string();
+  const std::string logPath = (folder_ / "log.jsonl").string(), errorPath = (folder_ / "errors.txt").string();
+  std::vector<std::string> arguments = {CABLORA_EXECUTABLE, "--screen", screen,  "--folder", folder,
+                                        "--script",         scriptPath, "--log", logPath};
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string GameDevice::errors() const {
+  std::ifstream in(folder_ / "errors.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> GameDevice::events(const std::string& kind) const {
+  std::vector<std::string> found;
+  std::ifstream in(folder_ / "log.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    if (hasField(line, "event", kind)) found.push_back(line);
+  }
+  return found;
+}
+
+Screenshot GameDevice::shot(const std::string& name) const {
+  Screenshot shot;
+  int channels = 0;
+  unsigned char* data = stbi_load((folder_ / name).string().c_str(), &shot.width, &shot.height, &channels, 3);
+  if (!data) return shot;
+  shot.pixels.assign(data, data + static_cast<size_t>(shot.width) * static_cast<size_t>(shot.height) * 3);
+  stbi_image_free(data);
+  return shot;
+}
+
+bool hasField(const std::string& line, const std::string& key, const std::string& value) {
+  return line.find("\"" + key + "\":\"" + value + "\"") != std::string::npos;
+}
+
+bool hasNumber(const std::string& line, const std::string& key, long value) {
+  const std::string field = "\"" + key + "\":" + std::to_string(value);
+  const size_t at = line.find(field);
+  return at != std::string::npos && (at + field.size() == line.size() || !std::isdigit(line[at + field.size()]));
+}
+
+int countWithText(const std::vector<std::string>& lines, const std::string& prefix) {
+  int count = 0;
+  for (const std::string& line : lines) count += line.find("\"text\":\"" + prefix) != std::string::npos ? 1 : 0;
+  return count;
+}
+
+}  // namespace e2e
