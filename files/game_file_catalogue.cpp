@@ -2,17 +2,13 @@
 // to the data file of one of its items.
 #include <cstring>
 
+#include "shell/resource_ids.h"
 #include "files/program_paths.h"
 #include "play/game_window.h"
 #include "shell/program_module.h"
 
 namespace {
 
-constexpr UINT firstCatalogueCommand = 51001;
-constexpr UINT downloadCommand = 40009;
-constexpr UINT gameFileText = 1031;
-constexpr UINT downloadText = 2054;
-constexpr int maxMenuText = 1023;
 
 // The found files' records, kept sorted by name without regard to case, in one block of the task
 // allocator that grows by one record per name.
@@ -63,8 +59,8 @@ HMENU buildGameFileMenu(const FoundFiles& files) {
     AppendMenuW(menu, MF_STRING, firstCatalogueCommand + k, label.chars);
   }
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  WCHAR text[maxMenuText + 1] = {};
-  LoadStringW(resourceModule, downloadText, text, maxMenuText + 1);
+  WCHAR text[maxLoadedText + 1] = {};
+  LoadStringW(resourceModule, downloadText, text, maxLoadedText + 1);
   AppendMenuW(menu, MF_STRING, downloadCommand, text);
   return menu;
 }
@@ -91,8 +87,8 @@ void GameWindow::buildCatalogue() {
   HMENU gameFileMenu = buildGameFileMenu(files);
 
   HMENU gameMenu = gamePopup();
-  WCHAR label[maxMenuText + 1] = {};
-  LoadStringW(resourceModule, gameFileText, label, maxMenuText + 1);
+  WCHAR label[maxLoadedText + 1] = {};
+  LoadStringW(resourceModule, gameFileText, label, maxLoadedText + 1);
   InsertMenuW(gameMenu, positionAfterFirstSeparator(gameMenu), MF_BYPOSITION | MF_POPUP,
               reinterpret_cast<UINT_PTR>(gameFileMenu), label);
 }

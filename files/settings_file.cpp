@@ -3,14 +3,13 @@
 //
 // Layout, little-endian: a 4-byte tag (256), three reserved 16-bit fields (0), one byte n, then n
 // UTF-16 units: the path and its terminator.
+#include "shell/resource_ids.h"
 #include "files/program_paths.h"
 #include "play/game_window.h"
 
 namespace {
 
 constexpr uint32_t settingsTag = 256;
-constexpr UINT firstCatalogueCommand = 51001;
-constexpr UINT noDataFileText = 2049;
 constexpr uint32_t maxStoredUnits = 255;  // what the one-byte count can describe
 
 PathBuffer settingsPath() {

@@ -2,17 +2,14 @@
 #include <string>
 #include <string_view>
 
+#include "shell/resource_ids.h"
 #include "play/game_window.h"
 #include "shell/html_page_window.h"
 
 namespace {
 
-constexpr UINT finalPuzzleText = 2051;
-constexpr UINT moveOnText = 2052;
-constexpr UINT outOfTurnsText = 2053;
 constexpr uint32_t startCursorX = 5;
 constexpr uint32_t startCursorY = 4;
-constexpr int firstTutorialPage = 104;
 constexpr uint32_t tutorialPuzzles = 4;
 
 // The file name of a path: the text after its last backslash, or the whole text.

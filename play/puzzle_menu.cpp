@@ -2,11 +2,11 @@
 // five puzzles of the block before are solved.
 #include <string>
 
+#include "shell/resource_ids.h"
 #include "play/game_window.h"
 
 namespace {
 
-constexpr UINT firstPuzzleCommand = 50000;
 constexpr uint32_t blockSize = 10;
 constexpr uint32_t solvesToOpenNextBlock = 5;
 

@@ -1,11 +1,11 @@
 // The About page, with the program's version in place of its placeholder.
+#include "shell/resource_ids.h"
 #include "play/game_window.h"
 #include "shell/html_page_window.h"
 #include "shell/wide_text.h"
 
 namespace {
 
-constexpr int aboutPageId = 101;
 
 }  // namespace
 

@@ -1,13 +1,10 @@
 // The main window's construction in its fixed order, its teardown, and the menu bar's drop-down menus.
+#include "shell/resource_ids.h"
 #include "play/game_window.h"
 #include "shell/program_module.h"
 
 namespace {
 
-constexpr UINT mainMenuBarId = 101;
-constexpr int gameButtonCommand = 40001;
-constexpr int puzzleButtonCommand = 40002;
-constexpr UINT viewScoreCommand = 40007;
 
 HWND createMainWindow() {
   return CreateWindowExW(0, windowClassName, mainWindowTitle, WS_CAPTION, CW_USEDEFAULT, CW_USEDEFAULT,

@@ -1,20 +1,11 @@
 // The main window's message table: paints, keys, taps, timers and menu commands, and the program's
 // message box.
+#include "shell/resource_ids.h"
 #include "play/game_window.h"
 #include "shell/program_module.h"
 
 namespace {
 
-constexpr WPARAM firstPuzzleCommand = 50000;
-constexpr WPARAM lastPuzzleCommand = 50255;
-constexpr WPARAM firstCatalogueCommand = 51001;
-constexpr WPARAM lastCatalogueCommand = 51255;
-constexpr WORD exitCommand = 40005;
-constexpr WORD aboutCommand = 40006;
-constexpr WORD viewScoreCommand = 40007;
-constexpr WORD downloadCommand = 40009;
-constexpr UINT noDataFileText = 2049;
-constexpr int maxMessageText = 1023;
 constexpr int maxTitle = 255;
 
 // The page that offers more puzzle data files; fixed when the program is built.
@@ -115,8 +106,8 @@ void GameWindow::onCommand(WPARAM command) {
 }
 
 int GameWindow::showMessage(UINT textId, UINT flags) {
-  WCHAR text[maxMessageText + 1] = {};
-  LoadStringW(resourceModule, textId, text, maxMessageText + 1);
+  WCHAR text[maxLoadedText + 1] = {};
+  LoadStringW(resourceModule, textId, text, maxLoadedText + 1);
   WCHAR title[maxTitle + 1] = {};
   GetWindowTextW(hwnd, title, maxTitle + 1);
   return MessageBoxW(hwnd, text, title, flags);

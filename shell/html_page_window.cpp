@@ -1,4 +1,5 @@
 // A help page's window: its view on the orange frame, and the tutorial pages' placement.
+#include "shell/resource_ids.h"
 #include "shell/html_page_window.h"
 
 #include "shell/program_module.h"
@@ -6,7 +7,6 @@
 
 namespace {
 
-constexpr UINT pageMenuBarId = 102;
 constexpr COLORREF pageFrameColor = RGB(224, 128, 64);
 constexpr int viewInset = 4;
 
