@@ -95,6 +95,26 @@ TEST(DeviceStartup, AHeadlessRunLogsItsExitCode) {
   EXPECT_FALSE(device::eventLog().isOpen());
 }
 
+TEST(DeviceStartup, AFailedRunSaysWhyLogsItAndEndsWithExitCode3) {
+  TempFolder folder;
+  folder.write("script.txt", "tap 1 1\nkey ENTER\n");
+  DeviceOptions options;
+  options.scriptPath = folder.host() + "/script.txt";
+  options.isHeadless = true;
+  options.logPath = folder.host() + "/run.jsonl";
+  auto run = [&] {
+    std::string error;
+    if (device::startDevice(options, error) != 0) return;
+    InputEvent event;
+    while (device::waitForInput(event, -1)) {
+    }
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(device::kDeviceFailureExitCode),
+              "cablora: .*script.txt:2: unknown key 'ENTER'");
+  EXPECT_EQ(folder.read("run.jsonl").rfind("{\"event\":\"failure\",\"message\":\"", 0), 0u);
+  EXPECT_NE(folder.read("run.jsonl").find("\n{\"event\":\"exit\",\"code\":3}\n"), std::string::npos);
+}
+
 TEST(DeviceStartup, UnusableOptionValuesAreBadOptions) {
   TempFolder folder;
   struct Case {
