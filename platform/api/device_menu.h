@@ -18,6 +18,7 @@ HMENU CreateMenu();
 HMENU CreatePopupMenu();
 // Loads a menu resource; its top-level items are the popups.
 HMENU LoadMenuW(HINSTANCE instance, LPCWSTR name);
+// Destroys the menu and its submenus; a submenu destroyed on its own also leaves the menu that held it.
 BOOL DestroyMenu(HMENU menu);
 // For MF_POPUP, idOrSubmenu is the submenu's HMENU, which the menu then owns.
 BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idOrSubmenu, LPCWSTR text);
@@ -26,7 +27,10 @@ BOOL InsertMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR idOrSubmenu, LP
 BOOL DeleteMenu(HMENU menu, UINT item, UINT flags);
 DWORD CheckMenuItem(HMENU menu, UINT item, UINT flags);   // the previous state, or 0xFFFFFFFF
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags);  // the previous state, or -1
+// Copies at most capacity - 1 characters and a terminator; returns the number copied (with a null
+// text, the label's length), 0 for a missing item.
 int GetMenuStringW(HMENU menu, UINT item, LPWSTR text, int capacity, UINT flags);
 HMENU GetSubMenu(HMENU menu, int position);
-int GetMenuItemCount(HMENU menu);
+int GetMenuItemCount(HMENU menu);  // -1 for a bad handle
+// The item's MF_ flags (for a popup, its submenu's item count in bits 8-15), or 0xFFFFFFFF.
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);

@@ -4,6 +4,8 @@
 #include "device_types.h"
 
 // Message boxes: owned, captioned, modal (a loop of their own that dispatches every window's messages).
+// Returns the answer: IDOK, or IDYES / IDNO. Return presses the first button, Escape the last. A quit
+// message that arrives meanwhile ends the box (with the last button's answer) and is posted again.
 inline constexpr UINT MB_OK = 0x00000000u;
 inline constexpr UINT MB_YESNO = 0x00000004u;
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
@@ -23,7 +25,8 @@ struct SHMENUBARINFO {
 };
 BOOL SHCreateMenuBar(SHMENUBARINFO* info);
 
-// Requests the menu bar answers (sent to its window with SendMessageW).
+// Requests the menu bar answers (sent to its window with SendMessageW). TB_GETBUTTONINFO returns the
+// button's position, or -1 when no button has that command.
 inline constexpr UINT TB_BUTTONSTRUCTSIZE = 0x041E;  // wParam: sizeof(TBBUTTON)
 inline constexpr UINT TB_GETBUTTONINFO = 0x043F;     // wParam: command id; lParam: TBBUTTONINFO*
 inline constexpr DWORD TBIF_LPARAM = 0x00000010u;
@@ -62,7 +65,8 @@ struct SHINITDLGINFO {
 };
 BOOL SHInitDialog(SHINITDLGINFO* info);
 
-// Opening an address (a web or mail link, a file) with the desktop's opener.
+// Opening an address (a web or mail link, or a file of the program's folder) with the desktop's
+// opener, without waiting for it. TRUE when it was started (on the headless device: logged).
 struct SHELLEXECUTEINFO {
   DWORD cbSize;
   ULONG fMask;

@@ -187,6 +187,26 @@ TEST(MenuUi, AQuitMessageClosesTheMenuAndReachesTheOuterLoop) {
   EXPECT_EQ(device.events("menu opened").size(), 1u);
 }
 
+TEST(MenuUi, AScriptChoosesAnItemAndAnswersTheBoxItOpens) {
+  ScriptedDevice device("choose Game/Game file/Cablora01\nkey ESCAPE\nchoose Game/Exit");
+  MenuTestResources resources;
+  RecordingWindow window;
+  window.addMenuBar(101);
+  std::vector<int> answers;
+  window.onMessage = [&](UINT message, WPARAM wParam) {
+    if (message == WM_COMMAND && wParam == 51002)
+      answers.push_back(MessageBoxW(window.hwnd, u"Switch to Cablora01?", u"Recorder", MB_YESNO));
+    if (message == WM_COMMAND && wParam == 40005) DestroyWindow(window.hwnd);
+  };
+  EXPECT_EQ(window.runLoop(), 0);
+  EXPECT_EQ(answers, std::vector<int>{IDNO});
+  EXPECT_EQ(window.commands, (std::vector<UINT>{51002, 40005}));
+  EXPECT_EQ(device.events("menu opened").size(), 3u);
+  std::vector<std::string> answered = device.events("message box answered");
+  ASSERT_EQ(answered.size(), 1u);
+  EXPECT_NE(answered[0].find("\"answer\":7"), std::string::npos);
+}
+
 TEST(MenuUi, AButtonWithoutAMenuSendsItsCommand) {
   for (const char* script : {"tap 60 305", "key F1", "choose Close"}) {
     SCOPED_TRACE(script);
@@ -199,9 +219,7 @@ TEST(MenuUi, AButtonWithoutAMenuSendsItsCommand) {
   }
 }
 
-// FIXME: a run that fails while the one-copy listener thread runs ends in abort() instead of its exit
-// code (the listener's thread is still joinable when exit() destroys it); enable once it exits cleanly.
-TEST(MenuUiDeathTest, DISABLED_AChoiceThatCannotBeMadeFailsTheRunNamingTheLine) {
+TEST(MenuUiDeathTest, AChoiceThatCannotBeMadeFailsTheRunNamingTheLine) {
   struct Case {
     const char* script;
     const char* message;
