@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,35 @@ TEST(HtmlLayoutTest, ALinkBrokenOverTwoLinesIsHitOnBoth) {
   EXPECT_EQ(linkAt(layout, 1, 1), 0);
   EXPECT_EQ(linkAt(layout, 1, layout.lineHeight + 1), 0);
   EXPECT_EQ(linkAt(layout, 1, 2 * layout.lineHeight + 1), 1);
+}
+
+// Random markup made of the pieces that trouble readers: every character of the text must reach the
+// lines, and no line may pass the width but by a single character that is wider than it.
+TEST(HtmlLayoutTest, RandomMarkupKeepsEveryCharacterWithinTheWidth) {
+  const std::vector<std::u16string> pieces = {
+      u"<", u">", u"&", u";", u"#", u"x", u"word", u" ", u"\r\n", u"\t", u"<p>", u"</p>", u"<b>", u"</b>",
+      u"<i>", u"<br />", u"<a href=", u"</a>", u"\"", u"'", u"&amp;", u"&#", u"&#x", u"65", u"<!--", u"-->",
+      u"\u00E9", std::u16string(1, char16_t(0xD800)), u"\U0001F600", u"<img src=p>", u"=", u"/", u"&nbsp;", u"verylongwordwithoutanyspaces"};
+  const unsigned seed = std::random_device{}();
+  std::mt19937 random(seed);
+  for (int round = 0; round < 300; ++round) {
+    std::u16string source;
+    const int count = static_cast<int>(random() % 40);
+    for (int i = 0; i < count; ++i) source += pieces[random() % pieces.size()];
+    const int lineWidth = static_cast<int>(random() % 200) + 1;
+    const HtmlDocument document = parseHtml(source);
+    const HtmlLayout layout = layoutHtml(document, lineWidth);
+    std::u16string text;
+    for (const HtmlRun& run : document.runs) text += run.text;
+    std::u16string laidOut;
+    for (const HtmlFragment& fragment : layout.fragments) {
+      laidOut += fragment.text;
+      const bool isLoneWideCharacter = fragment.x == 0 && fragment.width > lineWidth;
+      EXPECT_TRUE(fragment.x + fragment.width <= lineWidth || isLoneWideCharacter)
+          << "seed " << seed << " round " << round << " width " << lineWidth;
+    }
+    ASSERT_EQ(withoutSpaces(laidOut), withoutSpaces(text)) << "seed " << seed << " round " << round;
+  }
 }
 
 // The help pages as the device decodes them: bytes of the system code page.
