@@ -1,0 +1,94 @@
+// End-to-end golden screenshots: the game's screens on the headless device, decoded and compared
+// pixel for pixel with the pictures kept in tests/e2e/golden/.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "e2e/game_device.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path goldenFolder = fs::path(CABLORA_SOURCE_DIR) / "tests" / "e2e" / "golden";
+
+// A small board: a server powering a cable and a computer, a computer one turn from power at
+// (2, 4), and unpowered cables elsewhere.
+TestPuzzle goldenPuzzle() {
+  TestPuzzle puzzle;
+  puzzle.set(2, 2, 0x20);  // server, upper half
+  puzzle.set(2, 3, 0x36);  // server, lower half: right and down
+  puzzle.set(3, 3, 0x0A);  // cable left-right
+  puzzle.set(4, 3, 0x08);  // computer facing left
+  puzzle.set(2, 4, 0x02);  // computer facing right; one turn makes it face up
+  puzzle.set(6, 6, 0x05).set(7, 6, 0x0F).set(1, 7, 0x03).set(8, 1, 0x0E).set(5, 0, 0x04);
+  return puzzle;
+}
+
+Screenshot decode(const fs::path& path) {
+  Screenshot image;
+  int channels = 0;
+  unsigned char* data = stbi_load(path.string().c_str(), &image.width, &image.height, &channels, 3);
+  if (data) {
+    image.pixels.assign(data, data + static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3);
+    stbi_image_free(data);
+  }
+  return image;
+}
+
+// Compares the shot with its golden picture, or writes the golden when it is missing or when
+// CABLORA_UPDATE_GOLDEN=1 asks for new ones; writing one fails the test so that a run without
+// goldens never passes.
+void expectGolden(const GameDevice& device, const std::string& shotName, const std::string& goldenName) {
+  const fs::path golden = goldenFolder / goldenName;
+  const char* update = std::getenv("CABLORA_UPDATE_GOLDEN");
+  if ((update && std::string(update) == "1") || !fs::exists(golden)) {
+    fs::create_directories(goldenFolder);
+    fs::copy_file(device.folder() / shotName, golden, fs::copy_options::overwrite_existing);
+    ADD_FAILURE() << "wrote golden " << golden << "; look at it, commit it and run again";
+    return;
+  }
+  const Screenshot expected = decode(golden), actual = device.shot(shotName);
+  ASSERT_GT(expected.width, 0) << "cannot decode " << golden;
+  ASSERT_EQ(actual.width, expected.width);
+  ASSERT_EQ(actual.height, expected.height);
+  int differing = 0, firstX = -1, firstY = -1;
+  for (int y = 0; y < actual.height; ++y) {
+    for (int x = 0; x < actual.width; ++x) {
+      if (actual.at(x, y) == expected.at(x, y)) continue;
+      if (differing++ == 0) firstX = x, firstY = y;
+    }
+  }
+  EXPECT_EQ(differing, 0) << goldenName << ": first difference at (" << firstX << ", " << firstY << ")";
+}
+
+struct Case {
+  std::string golden;
+  std::string screen;
+  std::vector<std::string> script;  // ends with "shot screen.png"
+};
+
+TEST(GoldenTest, ScreensMatchTheirGoldenPictures) {
+  const std::vector<Case> cases = {
+      {"first_240x320.png", "240x320", {"shot screen.png"}},
+      {"first_240x240.png", "240x240", {"shot screen.png"}},
+      {"first_320x240.png", "320x240", {"shot screen.png"}},
+      // The hotspot on the square screen opens the information pop-up.
+      {"popup_240x240.png", "240x240", {"tap 230 176", "shot screen.png"}},
+      // Turning the computer at (2, 4) solves the only puzzle; the final message is answered.
+      {"solved_240x320.png", "240x320", {"tap 60 134", "key RETURN", "shot screen.png"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    GameDevice device;
+    device.writeDataFile("Golden.pdb", {goldenPuzzle()});
+    ASSERT_EQ(device.run(c.script, c.screen), 0) << device.errors();
+    expectGolden(device, "screen.png", c.golden);
+  }
+}
+
+}  // namespace
+}  // namespace e2e
