@@ -221,7 +221,9 @@ bool MenuTracker::followScript(MenuScript& script) {
     int item = -1;
     for (size_t i = 0; menu && i < menu->items.size() && item < 0; ++i)
       if (!menu->items[i].isSeparator() && displayText(menu->items[i].text) == name) item = static_cast<int>(i);
-    std::string quoted = "\"" + utf8FromUtf16(name) + "\"";
+    // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) about "\"" + std::string.
+    std::string quoted(1, '"');
+    quoted.append(utf8FromUtf16(name)).push_back('"');
     if (item < 0) {
       script.error = "the menu has no item " + quoted;
       return false;
