@@ -9,9 +9,7 @@
 #include <cstring>
 #include <string>
 
-// The libraries SDL loads (D-Bus, X, the GL drivers) keep some allocations until the process ends, and
-// unload before the sanitizer's leak check could name them; the check is left out of this program.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+#include "sdl_leak_check_off.h"
 
 #include "platform/backends/desktop/desktop_backend.h"
 

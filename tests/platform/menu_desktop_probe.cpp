@@ -6,6 +6,7 @@
 #include <string>
 
 #include "menu_test_resources.h"
+#include "sdl_leak_check_off.h"
 #include "platform.h"
 #include "platform/device/device_runtime.h"
 #include "platform/window/window_system.h"
