@@ -33,6 +33,17 @@ Rgb Screenshot::at(int x, int y) const {
   return Rgb{pixels[i], pixels[i + 1], pixels[i + 2]};
 }
 
+int Screenshot::count(int left, int top, int right, int bottom, Rgb color) const {
+  int found = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) found += at(x, y) == color ? 1 : 0;
+  return found;
+}
+
+std::ostream& operator<<(std::ostream& out, const Rgb& color) {
+  return out << "(" << color.r << ", " << color.g << ", " << color.b << ")";
+}
+
 bool Screenshot::sameArea(const Screenshot& other, int left, int top, int right, int bottom) const {
   for (int y = top; y < bottom; ++y)
     for (int x = left; x < right; ++x)
@@ -87,6 +98,10 @@ void GameDevice::writeDataFile(const std::string& name, const std::vector<TestPu
   writeBytes(folder_ / name, bytes);
 }
 
+void GameDevice::copyShippedPack(const std::string& name) const {
+  fs::copy_file(fs::path(CABLORA_SOURCE_DIR) / "data" / name, folder_ / name, fs::copy_options::overwrite_existing);
+}
+
 void GameDevice::writeProgress(const std::string& name, uint32_t savedIndex, const std::vector<uint32_t>& solved) const {
   std::vector<uint8_t> bytes(40, 0);
   bytes[1] = 1;  // the tag, 256
@@ -128,6 +143,13 @@ int GameDevice::run(const std::vector<std::string>& script, const std::string& s
 
 std::string GameDevice::errors() const {
   std::ifstream in(folder_ / "errors.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string GameDevice::log() const {
+  std::ifstream in(folder_ / "log.jsonl");
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

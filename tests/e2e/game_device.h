@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct Rgb {
   int r, g, b;
   bool operator==(const Rgb&) const = default;
 };
+std::ostream& operator<<(std::ostream& out, const Rgb& color);
 
 struct Screenshot {
   int width = 0;
@@ -38,6 +40,8 @@ struct Screenshot {
   std::vector<uint8_t> pixels;  // RGB, row by row
 
   Rgb at(int x, int y) const;
+  // How many pixels of the rectangle [left, right) x [top, bottom) have the colour.
+  int count(int left, int top, int right, int bottom, Rgb color) const;
   // Whether the rectangle [left, right) x [top, bottom) holds the same pixels in both shots.
   bool sameArea(const Screenshot& other, int left, int top, int right, int bottom) const;
 };
@@ -54,6 +58,8 @@ class GameDevice {
   std::string devicePath(const std::string& name) const;
 
   void writeDataFile(const std::string& name, const std::vector<TestPuzzle>& puzzles) const;
+  // Copies a shipped puzzle pack from data/ into the folder.
+  void copyShippedPack(const std::string& name) const;
   // A progress file: the puzzle to resume and the solved puzzles.
   void writeProgress(const std::string& name, uint32_t savedIndex, const std::vector<uint32_t>& solved) const;
   std::vector<uint8_t> readFile(const std::string& name) const;
@@ -64,6 +70,8 @@ class GameDevice {
   // What the device printed on its error stream during the last run.
   std::string errors() const;
 
+  // The last run's whole log.
+  std::string log() const;
   // The events of the last run's log, one JSON line each, of one kind ("message box shown" ...).
   std::vector<std::string> events(const std::string& kind) const;
   Screenshot shot(const std::string& name) const;

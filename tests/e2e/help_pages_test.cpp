@@ -2,99 +2,27 @@
 // and the About page, where they sit on each screen, their orange frame and white view, scrolling,
 // the link, and "Close".
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e/game_device.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Rgb {
-  int r, g, b;
-  bool operator==(const Rgb&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Rgb& c) { return out << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+using e2e::Rgb;
+using e2e::Screenshot;
 
 constexpr Rgb kOrange{224, 128, 64};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kLinkBlue{0, 0, 0xCC};
 
-struct Screenshot {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> pixels;
-
-  Rgb at(int x, int y) const {
-    const size_t i = (static_cast<size_t>(y) * width + x) * 3;
-    return Rgb{pixels[i], pixels[i + 1], pixels[i + 2]};
-  }
-  int count(int left, int top, int right, int bottom, Rgb color) const {
-    int n = 0;
-    for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x) n += at(x, y) == color;
-    return n;
-  }
-};
-
 // A run of the game in a fresh folder holding the standard data file, with no progress yet, so the
 // first puzzle starts with its tutorial page.
-class GameRun {
+class GameRun : public e2e::GameDevice {
  public:
-  GameRun() {
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() / ("cablora-e2e-" + std::string(test->name()) + "-" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::copy_file(fs::path(CABLORA_SOURCE_DIR) / "data" / "Cablora.pdb", folder_ / "Cablora.pdb");
-  }
-  ~GameRun() { fs::remove_all(folder_); }
-  GameRun(const GameRun&) = delete;
-  GameRun& operator=(const GameRun&) = delete;
-
-  // Runs the script on a screen of the given size; returns the device's exit code.
-  int run(const std::vector<std::string>& lines, const std::string& screen = "240x320") {
-    std::ofstream script(folder_ / "script.txt");
-    for (const std::string& line : lines) script << line << "\n";
-    script.close();
-    const std::string command = std::string("'") + CABLORA_EXECUTABLE + "' --screen " + screen + " --folder '" +
-                                folder_.string() + "' --script '" + (folder_ / "script.txt").string() + "' --log '" +
-                                (folder_ / "log.jsonl").string() + "' > '" + (folder_ / "output.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::string log() const {
-    std::ifstream in(folder_ / "log.jsonl");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  Screenshot shot(const std::string& name) const {
-    Screenshot result;
-    int channels = 0;
-    unsigned char* data = stbi_load((folder_ / name).string().c_str(), &result.width, &result.height, &channels, 3);
-    if (!data) {
-      ADD_FAILURE() << "no screenshot " << name;
-      return result;
-    }
-    result.pixels.assign(data, data + static_cast<size_t>(result.width) * result.height * 3);
-    stbi_image_free(data);
-    return result;
-  }
-
- private:
-  fs::path folder_;
+  GameRun() { copyShippedPack("Cablora.pdb"); }
 };
 
 std::string windowDestroyed(int left, int top, int width, int height) {
