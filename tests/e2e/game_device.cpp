@@ -164,15 +164,17 @@ std::vector<std::string> GameDevice::events(const std::string& kind) const {
   return found;
 }
 
-Screenshot GameDevice::shot(const std::string& name) const {
-  Screenshot shot;
+Screenshot decodeImage(const fs::path& path) {
+  Screenshot image;
   int channels = 0;
-  unsigned char* data = stbi_load((folder_ / name).string().c_str(), &shot.width, &shot.height, &channels, 3);
-  if (!data) return shot;
-  shot.pixels.assign(data, data + static_cast<size_t>(shot.width) * static_cast<size_t>(shot.height) * 3);
+  unsigned char* data = stbi_load(path.string().c_str(), &image.width, &image.height, &channels, 3);
+  if (!data) return Screenshot{};
+  image.pixels.assign(data, data + static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3);
   stbi_image_free(data);
-  return shot;
+  return image;
 }
+
+Screenshot GameDevice::shot(const std::string& name) const { return decodeImage(folder_ / name); }
 
 bool hasField(const std::string& line, const std::string& key, const std::string& value) {
   return line.find("\"" + key + "\":\"" + value + "\"") != std::string::npos;

@@ -46,6 +46,9 @@ struct Screenshot {
   bool sameArea(const Screenshot& other, int left, int top, int right, int bottom) const;
 };
 
+// A PNG or GIF file decoded to RGB pixels; empty (0 x 0) when it cannot be read.
+Screenshot decodeImage(const std::filesystem::path& path);
+
 class GameDevice {
  public:
   GameDevice();

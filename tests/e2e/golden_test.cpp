@@ -1,7 +1,6 @@
 // End-to-end golden screenshots: the game's screens on the headless device, decoded and compared
 // pixel for pixel with the pictures kept in tests/e2e/golden/.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,17 +27,6 @@ TestPuzzle goldenPuzzle() {
   return puzzle;
 }
 
-Screenshot decode(const fs::path& path) {
-  Screenshot image;
-  int channels = 0;
-  unsigned char* data = stbi_load(path.string().c_str(), &image.width, &image.height, &channels, 3);
-  if (data) {
-    image.pixels.assign(data, data + static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3);
-    stbi_image_free(data);
-  }
-  return image;
-}
-
 // Compares the shot with its golden picture, or writes the golden when it is missing or when
 // CABLORA_UPDATE_GOLDEN=1 asks for new ones; writing one fails the test so that a run without
 // goldens never passes.
@@ -51,7 +39,7 @@ void expectGolden(const GameDevice& device, const std::string& shotName, const s
     ADD_FAILURE() << "wrote golden " << golden << "; look at it, commit it and run again";
     return;
   }
-  const Screenshot expected = decode(golden), actual = device.shot(shotName);
+  const Screenshot expected = decodeImage(golden), actual = device.shot(shotName);
   ASSERT_GT(expected.width, 0) << "cannot decode " << golden;
   ASSERT_EQ(actual.width, expected.width);
   ASSERT_EQ(actual.height, expected.height);

@@ -1,7 +1,6 @@
 // End-to-end tests of the three screen layouts: tiles land where the layout puts the board, copied
 // pixel for pixel from the tile strip, and the panel's digits sit at the layout's offsets.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include "e2e/game_device.h"
 
@@ -12,15 +11,7 @@ constexpr int clientTop = 26;
 
 // A picture decoded from the program's artwork.
 Screenshot artwork(const std::string& name) {
-  Screenshot image;
-  int channels = 0;
-  const std::string path = std::string(CABLORA_SOURCE_DIR) + "/resources/art/" + name;
-  unsigned char* data = stbi_load(path.c_str(), &image.width, &image.height, &channels, 3);
-  if (data) {
-    image.pixels.assign(data, data + static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3);
-    stbi_image_free(data);
-  }
-  return image;
+  return decodeImage(std::string(CABLORA_SOURCE_DIR) + "/resources/art/" + name);
 }
 
 // Whether the screen shows the rectangle (sourceX, sourceY, width, height) of the picture at
