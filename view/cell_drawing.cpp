@@ -1,18 +1,11 @@
 // Drawing one board cell: a plain copy of its frame from the tile strip onto the drawing surface.
 #include "board/board.h"
+#include "view/strip_drawing.h"
 #include "view/tile_frame_table.h"
 
 void Board::drawCell(HDC surface, int32_t x, int32_t y, CellFace face) const {
   // Bits 6-7 of a cell never change its picture.
   int32_t frame = face == CellFace::Blank ? 0 : tileFrameTable[cellAt(x, y).byte & 0x3F];
-  HDC strip = CreateCompatibleDC(surface);
-  if (strip == nullptr) return;
-  // Without the strip selected the copy would come from the memory surface's own blank bitmap.
-  HGDIOBJ previous = SelectObject(strip, tileStrip);
-  if (previous != nullptr) {
-    BitBlt(surface, originX + x * tileWidth, originY + y * tileHeight, tileWidth, tileHeight, strip, 0,
-           frame * tileHeight, SRCCOPY);
-    SelectObject(strip, previous);
-  }
-  DeleteDC(strip);
+  copyFromBitmap(surface, originX + x * tileWidth, originY + y * tileHeight, tileWidth, tileHeight, tileStrip, 0,
+                 frame * tileHeight);
 }

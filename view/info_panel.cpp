@@ -33,16 +33,12 @@ void GameWindow::drawDigits(HDC surface, int32_t dx, int32_t dy, const char* tex
   int32_t x = panel.x + dx;
   const int32_t y = panel.y + dy;
   const SIZE strip = bitmapSize(digitsBitmap);
-  HDC source = CreateCompatibleDC(surface);
-  HGDIOBJ previous = SelectObject(source, digitsBitmap);
   for (int i = 0; i < count; ++i) {
     if (text[i] < '0' || text[i] > '9') continue;
     const int digit = text[i] - '0';
-    BitBlt(surface, x, y, digitWidth[digit], strip.cy, source, digitOffset[digit], 0, SRCCOPY);
+    copyFromBitmap(surface, x, y, digitWidth[digit], strip.cy, digitsBitmap, digitOffset[digit], 0);
     x += digitWidth[digit];
   }
-  SelectObject(source, previous);
-  DeleteDC(source);
 }
 
 void GameWindow::drawInfoPanel(HDC surface, const ScreenLayout* screenLayout) {

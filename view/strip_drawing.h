@@ -7,5 +7,9 @@
 
 // The size of a bitmap; 0 x 0 for an empty handle.
 SIZE bitmapSize(HBITMAP bitmap);
+// Copies a rectangle of a bitmap to (x, y) of the surface as a plain copy, through a memory context
+// made for it; nothing is drawn when the bitmap cannot be selected.
+void copyFromBitmap(HDC surface, int32_t x, int32_t y, int32_t width, int32_t height, HBITMAP bitmap,
+                    int32_t sourceX, int32_t sourceY);
 // Copies frame frameIndex of a bitmap holding frameCount frames stacked vertically to (x, y).
 void drawStripFrame(HDC surface, int32_t x, int32_t y, HBITMAP bitmap, int32_t frameIndex, int32_t frameCount);
