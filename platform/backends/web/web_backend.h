@@ -1,0 +1,31 @@
+// The web backend: the device's screen on a page's canvas, input from the page's pointer, keys and
+// soft-key buttons, and the browser's clock. Built only by the Emscripten build.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/backends/backend.h"
+
+namespace device {
+
+// The program runs on the page's one thread. Every wait and sleep hands control back to the browser
+// (the build unwinds and resumes the program's stack), which is when the page's events are queued
+// and the canvas is shown; the program resumes when input arrives or the time runs out.
+class WebBackend : public Backend {
+ public:
+  // Sizes the page's canvas to the screen and starts listening for input.
+  WebBackend(int screenWidth, int screenHeight);
+
+  void present(const Surface& screen, const RECT* rect) override;
+  bool waitInput(InputEvent& event, int timeoutMs) override;
+  uint64_t nowMs() override;
+  void sleepMs(uint32_t ms) override;
+
+ private:
+  bool takeQueuedInput(InputEvent& event);
+
+  int width_;
+  int height_;
+};
+
+}  // namespace device

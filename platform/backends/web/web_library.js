@@ -1,0 +1,335 @@
+// The page side of the web device: the canvas, the queue of pointer, key and soft-key input, the waits
+// that hand control back to the browser, and the program's folder kept in the browser's storage.
+// window.cablora shows the device's state to the page that holds it (and to its tests).
+
+mergeInto(LibraryManager.library, {
+  $CabloraPage: {
+    width: 0,
+    height: 0,
+    canvas: null,
+    context: null,
+    image: null,
+    queue: [],
+    wake: null,
+    folder: null,
+    savedSignature: '',
+    saveAgain: false,
+    busyStart: null,
+    current: null,
+    state: {
+      waits: 0,             // waits for input begun
+      idle: false,          // waiting for input without a time limit
+      queued: 0,            // inputs the program has not taken yet
+      firstFrameMs: -1,     // performance.now() when the first frame was complete (the first wait)
+      presented: 0,         // rectangles drawn onto the canvas
+      saving: false,        // the folder is being written to the browser's storage
+      saves: 0,             // writes of the folder to the browser's storage that have finished
+      saveError: '',
+      ended: false,
+      exitCode: null,
+      handled: [],          // the latest inputs: {kind, cpuMs}, the program's time on each one
+    },
+
+    keyCodes: {
+      ArrowLeft: 0x25, ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28,
+      Enter: 0x0D, NumpadEnter: 0x0D, Space: 0x0D,
+      F1: 0x70, F2: 0x71, Escape: 0x1B, Tab: 0x09,
+    },
+
+    // The device key of a keyboard event: by the key's position for the named keys, by its character
+    // for letters and digits; 0 for keys the device does not have and for shortcuts of the browser.
+    deviceKey: function(event) {
+      if (event.ctrlKey || event.altKey || event.metaKey) return 0;
+      var named = CabloraPage.keyCodes[event.code] || CabloraPage.keyCodes[event.key];
+      if (named) return named;
+      if (event.key && event.key.length === 1 && /[0-9a-zA-Z]/.test(event.key)) {
+        return event.key.toUpperCase().charCodeAt(0);
+      }
+      return 0;
+    },
+
+    push: function(kind, x, y, key) {
+      CabloraPage.queue.push([kind, x, y, key]);
+      CabloraPage.state.queued = CabloraPage.queue.length;
+      if (CabloraPage.wake) CabloraPage.wake();
+    },
+
+    pushKey: function(key) {
+      CabloraPage.push(4, 0, 0, key);
+      CabloraPage.push(5, 0, 0, key);
+    },
+
+    // Screen pixel under a pointer event: the canvas is shown scaled, so the page's coordinates are
+    // divided back down.
+    screenPoint: function(event) {
+      var box = CabloraPage.canvas.getBoundingClientRect();
+      var x = Math.floor((event.clientX - box.left) * CabloraPage.width / box.width);
+      var y = Math.floor((event.clientY - box.top) * CabloraPage.height / box.height);
+      return [Math.max(0, Math.min(CabloraPage.width - 1, x)), Math.max(0, Math.min(CabloraPage.height - 1, y))];
+    },
+
+    listenToPointer: function(canvas) {
+      var down = false;
+      var send = function(kind, event) {
+        var point = CabloraPage.screenPoint(event);
+        CabloraPage.push(kind, point[0], point[1], 0);
+      };
+      canvas.addEventListener('pointerdown', function(event) {
+        if (event.pointerType === 'mouse' && event.button !== 0) return;
+        event.preventDefault();
+        down = true;
+        canvas.setPointerCapture(event.pointerId);
+        send(1, event);
+      });
+      canvas.addEventListener('pointermove', function(event) {
+        if (down) send(2, event);
+      });
+      var lift = function(event) {
+        if (!down) return;
+        down = false;
+        send(3, event);
+      };
+      canvas.addEventListener('pointerup', lift);
+      canvas.addEventListener('pointercancel', lift);
+    },
+
+    listenToKeys: function() {
+      window.addEventListener('keydown', function(event) {
+        var key = CabloraPage.deviceKey(event);
+        if (!key) return;
+        event.preventDefault();
+        CabloraPage.push(4, 0, 0, key);
+      });
+      window.addEventListener('keyup', function(event) {
+        var key = CabloraPage.deviceKey(event);
+        if (!key) return;
+        event.preventDefault();
+        CabloraPage.push(5, 0, 0, key);
+      });
+    },
+
+    // The soft-key buttons under the canvas, for screens without a keyboard. They never take the focus,
+    // so Enter and Space keep going to the device.
+    listenToSoftKeys: function() {
+      var buttons = [['cablora-soft-left', 0x70], ['cablora-soft-right', 0x71]];
+      buttons.forEach(function(pair) {
+        var button = document.getElementById(pair[0]);
+        if (!button) return;
+        button.addEventListener('pointerdown', function(event) { event.preventDefault(); });
+        button.addEventListener('click', function() { CabloraPage.pushKey(pair[1]); });
+      });
+    },
+
+    // The largest whole-number scale at which the screen fits the window beside the page's other parts;
+    // pixels stay square and sharp.
+    fit: function() {
+      var canvas = CabloraPage.canvas;
+      var spare = document.getElementById('cablora-around');
+      var reserved = spare ? spare.offsetHeight : 0;
+      var byWidth = Math.floor((window.innerWidth - 16) / CabloraPage.width);
+      var byHeight = Math.floor((window.innerHeight - reserved - 24) / CabloraPage.height);
+      var scale = Math.max(1, Math.min(byWidth, byHeight));
+      canvas.style.width = (CabloraPage.width * scale) + 'px';
+      canvas.style.height = (CabloraPage.height * scale) + 'px';
+      window.cablora.scale = scale;
+    },
+
+    // What the folder holds: names, sizes and change times. A change means something was written.
+    folderSignature: function() {
+      var folder = CabloraPage.folder;
+      if (!folder) return '';
+      var parts = [];
+      FS.readdir(folder).forEach(function(name) {
+        if (name === '.' || name === '..') return;
+        var stat = FS.stat(folder + '/' + name);
+        parts.push(name + ':' + stat.size + ':' + stat.mtime.getTime());
+      });
+      return parts.sort().join('|');
+    },
+
+    // Writes the folder to the browser's storage when it changed since the last write. Called whenever
+    // the program waits or sleeps, which it does after every file it writes and before it takes any
+    // further input, so progress and settings reach the storage as they are saved.
+    saveIfChanged: function() {
+      if (!CabloraPage.folder || !CabloraPage.persistent) return;
+      var signature = CabloraPage.folderSignature();
+      if (signature === CabloraPage.savedSignature) return;
+      var state = CabloraPage.state;
+      if (state.saving) {
+        CabloraPage.saveAgain = true;
+        return;
+      }
+      state.saving = true;
+      CabloraPage.savedSignature = signature;
+      FS.syncfs(false, function(error) {
+        state.saving = false;
+        if (error) state.saveError = String(error);
+        state.saves++;
+        if (CabloraPage.saveAgain) {
+          CabloraPage.saveAgain = false;
+          CabloraPage.saveIfChanged();
+        }
+      });
+    },
+
+    // The program's time on an input: from taking it until it waits or sleeps again, sleeps left out.
+    startBusy: function() {
+      CabloraPage.busyStart = performance.now();
+    },
+    stopBusy: function() {
+      if (CabloraPage.busyStart === null || !CabloraPage.current) return;
+      CabloraPage.current.cpuMs += performance.now() - CabloraPage.busyStart;
+      CabloraPage.busyStart = null;
+    },
+    recordInput: function(kind) {
+      var handled = CabloraPage.state.handled;
+      CabloraPage.current = {kind: kind, cpuMs: 0};
+      handled.push(CabloraPage.current);
+      if (handled.length > 500) handled.shift();
+      CabloraPage.startBusy();
+    },
+
+    beforeWait: function(timeoutMs) {
+      var state = CabloraPage.state;
+      CabloraPage.stopBusy();
+      if (state.waits++ === 0) state.firstFrameMs = performance.now();
+      state.idle = timeoutMs < 0;
+      CabloraPage.saveIfChanged();
+    },
+  },
+
+  $CabloraPage__postset: 'window.cablora = CabloraPage.state;',
+
+  cablora_requested_width__deps: ['$CabloraPage'],
+  cablora_requested_width: function() {
+    var match = /^(\d+)x(\d+)$/.exec(new URLSearchParams(window.location.search).get('screen') || '');
+    return match ? parseInt(match[1], 10) : 0;
+  },
+
+  cablora_requested_height: function() {
+    var match = /^(\d+)x(\d+)$/.exec(new URLSearchParams(window.location.search).get('screen') || '');
+    return match ? parseInt(match[2], 10) : 0;
+  },
+
+  cablora_attach__deps: ['$CabloraPage'],
+  cablora_attach: function(width, height) {
+    var canvas = Module['canvas'] || document.getElementById('cablora-screen');
+    CabloraPage.width = width;
+    CabloraPage.height = height;
+    CabloraPage.canvas = canvas;
+    canvas.width = width;
+    canvas.height = height;
+    CabloraPage.context = canvas.getContext('2d');
+    CabloraPage.image = CabloraPage.context.createImageData(width, height);
+    window.cablora.width = width;
+    window.cablora.height = height;
+    CabloraPage.listenToPointer(canvas);
+    CabloraPage.listenToKeys();
+    CabloraPage.listenToSoftKeys();
+    CabloraPage.fit();
+    window.addEventListener('resize', CabloraPage.fit);
+  },
+
+  cablora_present__deps: ['$CabloraPage'],
+  cablora_present: function(pixels, stride, left, top, width, height) {
+    var data = CabloraPage.image.data;
+    var screenWidth = CabloraPage.width;
+    for (var y = top; y < top + height; y++) {
+      var from = (pixels >> 2) + y * stride + left;
+      var to = (y * screenWidth + left) * 4;
+      for (var x = 0; x < width; x++) {
+        var pixel = HEAPU32[from + x];
+        data[to] = (pixel >> 16) & 255;
+        data[to + 1] = (pixel >> 8) & 255;
+        data[to + 2] = pixel & 255;
+        data[to + 3] = 255;
+        to += 4;
+      }
+    }
+    CabloraPage.context.putImageData(CabloraPage.image, 0, 0, left, top, width, height);
+    CabloraPage.state.presented++;
+  },
+
+  cablora_take_input__deps: ['$CabloraPage'],
+  cablora_take_input: function(out) {
+    var next = CabloraPage.queue.shift();
+    if (!next) return 0;
+    CabloraPage.state.queued = CabloraPage.queue.length;
+    for (var i = 0; i < 4; i++) HEAP32[(out >> 2) + i] = next[i];
+    CabloraPage.recordInput(next[0]);
+    return 1;
+  },
+
+  cablora_wait_for_input__deps: ['$CabloraPage'],
+  cablora_wait_for_input: function(timeoutMs) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      CabloraPage.beforeWait(timeoutMs);
+      var timer = null;
+      CabloraPage.wake = function() {
+        CabloraPage.wake = null;
+        CabloraPage.state.idle = false;
+        if (timer !== null) clearTimeout(timer);
+        wakeUp();
+      };
+      if (CabloraPage.queue.length) {
+        CabloraPage.wake();
+        return;
+      }
+      if (timeoutMs >= 0) timer = setTimeout(function() { timer = null; CabloraPage.wake(); }, timeoutMs);
+    });
+  },
+
+  cablora_sleep__deps: ['$CabloraPage'],
+  cablora_sleep: function(ms) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      CabloraPage.stopBusy();
+      CabloraPage.saveIfChanged();
+      setTimeout(function() {
+        CabloraPage.startBusy();
+        wakeUp();
+      }, ms);
+    });
+  },
+
+  cablora_now: function() {
+    return performance.now();
+  },
+
+  // The program's folder is the one saved in the browser, loaded here before start-up. A page that
+  // holds the game may set window.cabloraFolder = {files: {name: Uint8Array}} before the script loads:
+  // those files then stand in for the shipped packs and go into the folder where it lacks them.
+  cablora_load_folder__deps: ['$CabloraPage', '$IDBFS'],
+  cablora_load_folder: function(pathPointer) {
+    var path = UTF8ToString(pathPointer);
+    var given = window.cabloraFolder && window.cabloraFolder.files;
+    return Asyncify.handleSleep(function(wakeUp) {
+      try { FS.mkdir(path); } catch (error) { /* already there */ }
+      CabloraPage.folder = path;
+      FS.mount(IDBFS, {}, path);
+      FS.syncfs(true, function(error) {
+        if (error) CabloraPage.state.saveError = String(error);
+        CabloraPage.persistent = !error;
+        CabloraPage.savedSignature = CabloraPage.folderSignature();
+        if (!given) {
+          wakeUp(1);
+          return;
+        }
+        var present = FS.readdir(path).map(function(name) { return name.toLowerCase(); });
+        Object.keys(given).forEach(function(name) {
+          if (present.indexOf(name.toLowerCase()) < 0) FS.writeFile(path + '/' + name, given[name]);
+        });
+        wakeUp(0);
+      });
+    });
+  },
+
+  cablora_ended__deps: ['$CabloraPage'],
+  cablora_ended: function(exitCode) {
+    CabloraPage.stopBusy();
+    CabloraPage.saveIfChanged();
+    CabloraPage.state.ended = true;
+    CabloraPage.state.exitCode = exitCode;
+    var note = document.getElementById('cablora-ended');
+    if (note) note.hidden = false;
+  },
+});
