@@ -3,12 +3,15 @@
 #include <cstring>
 
 #include "shell/resource_ids.h"
+#include "files/catalogue_names.h"
 #include "files/program_paths.h"
 #include "play/game_window.h"
 #include "shell/program_module.h"
 
 namespace {
 
+// What the platform's menu-state query answers for an item that does not exist.
+constexpr UINT missingMenuItem = 0xFFFFFFFF;
 
 // The found files' records, kept sorted by name without regard to case, in one block of the task
 // allocator that grows by one record per name.
@@ -39,14 +42,14 @@ struct FoundFiles {
   }
 };
 
-void findDataFiles(const PathBuffer& folder, FoundFiles& files) {
-  PathBuffer pattern = folder;
-  appendText(pattern, u"\\*.pdb");
+void findDataFiles(const PathBuffer& program, FoundFiles& files) {
+  PathBuffer pattern = program;
+  pattern.replaceFileName(nullptr).append(u"\\*.pdb");
   WIN32_FIND_DATAW found{};
   HANDLE search = FindFirstFileW(pattern.chars, &found);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
-    files.insert(found);
+    if (isListableName(program, found.cFileName)) files.insert(found);
   } while (FindNextFileW(search, &found));
   FindClose(search);
 }
@@ -54,8 +57,7 @@ void findDataFiles(const PathBuffer& folder, FoundFiles& files) {
 HMENU buildGameFileMenu(const FoundFiles& files) {
   HMENU menu = CreatePopupMenu();
   for (uint32_t k = 0; k < files.count; ++k) {
-    PathBuffer label;
-    label.assign(files.records[k].cFileName).changeExtension(nullptr);
+    const PathBuffer label = catalogueLabel(files.records[k].cFileName);
     AppendMenuW(menu, MF_STRING, firstCatalogueCommand + k, label.chars);
   }
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
@@ -79,11 +81,9 @@ UINT positionAfterFirstSeparator(HMENU menu) {
 }  // namespace
 
 void GameWindow::buildCatalogue() {
-  PathBuffer folder = programPath();
-  folder.replaceFileName(nullptr);
   // The list lives only while the menu is built: from then on the menu items are the catalogue.
   FoundFiles files;
-  findDataFiles(folder, files);
+  findDataFiles(programPath(), files);
   HMENU gameFileMenu = buildGameFileMenu(files);
 
   HMENU gameMenu = gamePopup();
@@ -94,15 +94,14 @@ void GameWindow::buildCatalogue() {
 }
 
 bool GameWindow::switchGameFile(UINT commandId, bool atStartup) {
+  HMENU gameMenu = gamePopup();
+  // An empty label (the file ".pdb") is a real item: only a missing item is "no such item".
+  if (GetMenuState(gameMenu, commandId, MF_BYCOMMAND) == missingMenuItem) return false;
   PathBuffer label;
-  const int labelLength = GetMenuStringW(gamePopup(), commandId, label.chars, PathBuffer::Capacity, MF_BYCOMMAND);
-  if (labelLength <= 0) return false;
-  label.takeLength(static_cast<uint32_t>(labelLength));
+  const int labelLength = GetMenuStringW(gameMenu, commandId, label.chars, PathBuffer::Capacity, MF_BYCOMMAND);
+  label.takeLength(static_cast<uint32_t>(labelLength < 0 ? 0 : labelLength));
 
-  PathBuffer path = programPath();
-  path.replaceFileName(label.chars);
-  appendText(path, u".pdb");
-  dataPath = path;
+  dataPath = cataloguePath(programPath(), label.chars);
   if (!gameFile.load(dataPath.chars)) return false;
   progress.load(dataPath);
   if (!atStartup) {

@@ -72,3 +72,8 @@ PathBuffer& PathBuffer::changeExtension(const char16_t* extension) {
   chars[length] = u'.';
   return writeAt(length + 1, extension);
 }
+
+PathBuffer& PathBuffer::append(const char16_t* text) {
+  if (hasOverflowed) return *this;
+  return writeAt(length, text);
+}

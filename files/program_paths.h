@@ -5,5 +5,3 @@
 
 // The program's own full path, as the platform reports it.
 PathBuffer programPath();
-// A plain append to the end of a path's text (not an extension change: "a.b" + ".pdb" is "a.b.pdb").
-PathBuffer& appendText(PathBuffer& path, const char16_t* text);

@@ -142,4 +142,42 @@ TEST(PathBuffer, ResultsLongerThan259CharactersLeaveAnEmptyPathThatStaysEmpty) {
   EXPECT_EQ(ascii(textOf(tooLong)), "\\ok");
 }
 
+TEST(PathBuffer, AppendAddsToTheEndOfTheText) {
+  struct Case {
+    const char16_t* before;
+    const char16_t* added;
+    const char16_t* after;
+  };
+  const Case cases[] = {
+      {u"\\dir\\a.b", u".pdb", u"\\dir\\a.b.pdb"},
+      {u"\\dir\\", u".pdb", u"\\dir\\.pdb"},
+      {u"", u".pdb", u".pdb"},
+      {u"\\dir", u"", u"\\dir"},
+  };
+  for (const Case& c : cases) {
+    PathBuffer path = pathOf(c.before);
+    path.append(c.added);
+    EXPECT_EQ(ascii(textOf(path)), ascii(c.after)) << ascii(c.before);
+    EXPECT_EQ(path.chars[path.length], u'\0') << ascii(c.before);
+  }
+}
+
+TEST(PathBuffer, OnceOverflowedAppendsKeepThePathEmptyUntilANewTextIsAssigned) {
+  // A program path that did not fit: the catalogue's data path built from it must stay empty, never
+  // become ".pdb" alone.
+  PathBuffer path = pathOf(folderOfLength(260).c_str());
+  ASSERT_TRUE(path.hasOverflowed);
+  path.replaceFileName(u"Cablora").append(u".pdb");
+  EXPECT_TRUE(path.hasOverflowed);
+  EXPECT_EQ(path.length, 0);
+  EXPECT_EQ(path.chars[0], u'\0');
+
+  PathBuffer full = pathOf((folderOfLength(255) + u"\\ab").c_str());  // 258 characters
+  full.append(u".pdb");
+  EXPECT_TRUE(full.hasOverflowed);
+  full.append(u"x");
+  EXPECT_TRUE(full.hasOverflowed);
+  EXPECT_EQ(full.length, 0);
+}
+
 }  // namespace
