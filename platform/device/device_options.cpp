@@ -105,7 +105,7 @@ std::string deviceUsage() {
          "  --screen WxH    the device's screen size in pixels (default 240x320)\n"
          "  --scale N       enlarge the desktop window N times, 1 to 4 (default 2)\n"
          "  --folder DIR    the program's folder: data files, progress and settings\n"
-         "                  (default: the folder of the executable)\n"
+         "                  (default: ~/.local/share/cablora, or under $XDG_DATA_HOME)\n"
          "  --headless      run without a window: in-memory screen, virtual clock\n"
          "  --script FILE   drive a headless run with a script (implies --headless)\n"
          "  --log FILE      write the device's events as JSON lines to FILE\n"

@@ -1,6 +1,7 @@
 // The device's main(): reads the device options, sets up the screen, the backend, the program's folder
 // and the log, then runs the program through its entry point and ends with the program's exit code.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/device/device_runtime.h"
 #include "platform/device/device_startup.h"
 #include "platform/resources/program_module.h"
+#include "platform/services/player_folder.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -29,7 +31,17 @@ int main(int argc, char** argv) {
   }
 
   std::string error;
-  if (int code = device::startDevice(parsed.options, error); code != 0) {
+  device::DeviceOptions options = parsed.options;
+  // Without a folder option the game plays in the player's own folder, never beside the executable.
+  if (options.folder.empty()) {
+    std::optional<std::string> folder = device::preparePlayerFolder(error);
+    if (!folder) {
+      std::fprintf(stderr, "cablora: %s\n", error.c_str());
+      return device::kBadOptionsExitCode;
+    }
+    options.folder = *folder;
+  }
+  if (int code = device::startDevice(options, error); code != 0) {
     std::fprintf(stderr, "cablora: %s\n", error.c_str());
     return device::finishRun(code);
   }

@@ -22,20 +22,20 @@ ProgramPathSettings& settings() {
   return instance;
 }
 
-std::filesystem::path executablePath() {
+}  // namespace
+
+std::string executableHostPath() {
   std::error_code error;
   std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path("/cablora") : path;
+  return error ? std::string("/cablora") : path.string();
 }
-
-}  // namespace
 
 void setProgramFolder(const std::string& hostFolder) { settings().folder = hostFolder; }
 void setProgramName(const std::string& name) { settings().name = name; }
 void resetProgramPath() { settings() = ProgramPathSettings{}; }
 
 std::u16string programDevicePath() {
-  std::filesystem::path executable = executablePath();
+  std::filesystem::path executable = executableHostPath();
   std::string folder = settings().folder.value_or(executable.parent_path().string());
   std::string name = settings().name.value_or(executable.filename().string());
   std::u16string path = devicePathFromHostPath(folder);

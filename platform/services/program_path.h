@@ -13,6 +13,9 @@ void setProgramName(const std::string& name);
 // Back to the defaults (for tests).
 void resetProgramPath();
 
+// The running executable's host path (UTF-8), from the host's own record of it.
+std::string executableHostPath();
+
 // "<program folder as a device path>\<program name>".
 std::u16string programDevicePath();
 

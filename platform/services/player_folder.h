@@ -1,0 +1,25 @@
+// The per-user program folder that a run without a folder option plays in: located by the XDG base
+// directory rules, created on first use and seeded with the shipped data files it lacks.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace device {
+
+// "$XDG_DATA_HOME/cablora", or "$HOME/.local/share/cablora" when XDG_DATA_HOME is unset, empty or
+// not absolute (such a value is to be ignored). nullopt when neither variable gives an absolute path.
+// Either argument may be null (the variable is unset).
+std::optional<std::string> playerFolderLocation(const char* xdgDataHome, const char* home);
+
+// Copies into `folder` every shipped data file of `sharedFolder` (the *.pdb packs and
+// more-puzzles.html) that `folder` lacks. A file already there under the same name in any case is
+// the player's and stays as it is. Returns false with `error` set (one sentence) when a copy fails.
+bool seedPlayerFolder(const std::string& folder, const std::string& sharedFolder, std::string& error);
+
+// The whole step for a run without a folder option: locates the folder from the environment, creates
+// it, checks that the program can write there and seeds it from the shared data folder. Returns the
+// folder's host path, or nullopt with `error` set (one sentence naming the folder).
+std::optional<std::string> preparePlayerFolder(std::string& error);
+
+}  // namespace device
