@@ -45,12 +45,15 @@ std::u16string programDevicePath() {
 
 }  // namespace device
 
-// There is one module, the program, so every module handle names it.
+// There is one module, the program, so every module handle names it. A path that does not fit with its
+// terminator is cut to capacity - 1 characters and terminated, and the result is the capacity itself:
+// that is how a caller tells a cut path from a whole one, so it never takes a cut path for a real one.
 DWORD GetModuleFileNameW(HMODULE, LPWSTR path, DWORD capacity) {
   if (!path || capacity == 0) return 0;
-  std::u16string own = device::programDevicePath();
-  size_t count = own.size() < capacity - 1 ? own.size() : capacity - 1;
+  const std::u16string own = device::programDevicePath();
+  const bool fits = own.size() < capacity;
+  const size_t count = fits ? own.size() : capacity - 1;
   own.copy(path, count);
   path[count] = u'\0';
-  return static_cast<DWORD>(count);
+  return fits ? static_cast<DWORD>(count) : capacity;
 }

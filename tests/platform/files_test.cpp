@@ -1,6 +1,8 @@
 // Tests of the device's files and folder searches on a real temporary folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -257,16 +259,33 @@ TEST_F(ProgramPath, FollowsTheFolderAndNameTheDeviceWasGiven) {
   EXPECT_EQ(path[length], u'\0');
 }
 
-TEST_F(ProgramPath, IsCutShortToTheCapacity) {
-  device::setProgramFolder("/dir");
-  device::setProgramName("game.exe");
-  WCHAR path[8];
-  EXPECT_EQ(GetModuleFileNameW(nullptr, path, 8), 7u);
-  EXPECT_EQ(std::u16string(path), u"\\dir\\ga");
-  EXPECT_EQ(GetModuleFileNameW(nullptr, path, 0), 0u);
-  device::setProgramFolder("/");
-  EXPECT_EQ(GetModuleFileNameW(nullptr, path, 8), 7u);
-  EXPECT_EQ(std::u16string(path), u"\\game.e");
+TEST_F(ProgramPath, APathThatDoesNotFitIsCutAndReportedAsTheCapacity) {
+  struct Case {
+    std::string folder, name;
+    DWORD capacity;
+    DWORD result;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {"/dir", "game.exe", 8, 8, u"\\dir\\ga"},
+      {"/", "game.exe", 8, 8, u"\\game.e"},
+      {"/d", "g.exe", 9, 8, u"\\d\\g.exe"},  // eight characters and the terminator: a whole path
+      {"/d", "g.exe", 8, 8, u"\\d\\g.ex"},   // one short: cut, and the result says so
+      {"/d", "g.exe", 1, 1, u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder + " " + c.name + " " + std::to_string(c.capacity));
+    device::setProgramFolder(c.folder);
+    device::setProgramName(c.name);
+    WCHAR path[16];
+    std::fill(std::begin(path), std::end(path), u'#');
+    EXPECT_EQ(GetModuleFileNameW(nullptr, path, c.capacity), c.result);
+    EXPECT_EQ(std::u16string(path), c.text);
+    EXPECT_EQ(path[c.capacity], u'#') << "nothing is written beyond the capacity";
+  }
+  WCHAR untouched[1] = {u'#'};
+  EXPECT_EQ(GetModuleFileNameW(nullptr, untouched, 0), 0u);
+  EXPECT_EQ(untouched[0], u'#');
 }
 
 }  // namespace
