@@ -35,7 +35,9 @@ struct WIN32_FIND_DATAW {
 };
 
 // Opens or creates a file. Returns INVALID_HANDLE_VALUE on failure. Security attributes and the
-// template file must be null. Opening a name that differs only in case from an existing file opens
+// template file must be null. A file opened for writing with CREATE_ALWAYS or TRUNCATE_EXISTING is
+// rewritten whole: the old bytes stay until CloseHandle, which puts the new ones in their place only
+// if every write succeeded. Opening a name that differs only in case from an existing file opens
 // (or, for CREATE_ALWAYS, replaces) that file; a new file gets the name as given. Paths must be
 // absolute (start with a backslash); folders and names holding * or ? cannot be opened. Sharing
 // modes are accepted and not enforced: the device runs one program.
@@ -47,12 +49,13 @@ DWORD GetFileSize(HANDLE file, DWORD* sizeHigh);
 // with success). The count goes to *bytesRead when it is not null. Overlapped must be null.
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, DWORD* bytesRead, LPVOID overlapped);
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, DWORD* bytesWritten, LPVOID overlapped);
-// Closes a file handle (a search is closed with FindClose).
+// Closes a file handle (a search is closed with FindClose). FALSE for a rewrite whose new bytes could
+// not replace the old ones; the handle is closed all the same.
 BOOL CloseHandle(HANDLE handle);
 
 // Searches a folder with a pattern whose last element may hold * and ? (matched without regard to
-// case; "*.*" matches every name). Every entry is reported, folders included, except "." and "..",
-// in the order of their names' bytes. Returns INVALID_HANDLE_VALUE when nothing matches.
+// case; "*.*" matches every name). Every entry is reported, folders included, except "." and ".."
+// and the temporary files of rewrites, in the order of their names' bytes. Returns INVALID_HANDLE_VALUE when nothing matches.
 HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found);
 BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found);
 BOOL FindClose(HANDLE search);

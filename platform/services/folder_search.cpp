@@ -12,6 +12,7 @@
 #include "device_files.h"
 #include "platform/core/handle_table.h"
 #include "platform/services/device_paths.h"
+#include "platform/services/file_replacement.h"
 #include "platform/services/utf8.h"
 #include "platform/services/wildcard_pattern.h"
 
@@ -54,12 +55,14 @@ std::optional<WIN32_FIND_DATAW> findRecord(const std::string& hostPath, const st
   return record;
 }
 
-// Every entry of the host folder whose name matches, ordered by the names' bytes.
+// Every entry of the host folder whose name matches, ordered by the names' bytes. The temporary files
+// of rewrites in progress (or cut short) are the device's own and never shown.
 std::vector<WIN32_FIND_DATAW> searchFolder(const std::string& hostFolder, std::u16string_view pattern) {
   std::vector<std::pair<std::string, WIN32_FIND_DATAW>> matches;
   std::error_code error;
   for (std::filesystem::directory_iterator it(hostFolder, error), end; !error && it != end; it.increment(error)) {
     std::string hostName = it->path().filename().string();
+    if (isReplacementName(hostName)) continue;
     std::u16string name = utf16FromUtf8(hostName);
     if (!matchesWildcard(pattern, name)) continue;
     if (std::optional<WIN32_FIND_DATAW> record = findRecord(it->path().string(), name))

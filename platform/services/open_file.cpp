@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -49,17 +51,66 @@ int openHostFile(const std::string& hostPath, bool read, bool write, int flags) 
   if (fd < 0) return -1;
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
+    ::close(fd);
     return -1;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
 
+bool isRewrite(bool write, DWORD creation) { return write && (creation == CREATE_ALWAYS || creation == TRUNCATE_EXISTING); }
+
+bool isRefusedByHost(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// The game has no message for files it cannot save, so the device says once, on its error stream,
+// that what is written in that folder will not be kept.
+void reportUnwritableFolder(const std::string& hostPath, int error) {
+  static bool reported = false;
+  if (reported) return;
+  reported = true;
+  std::string folder = hostPath.substr(0, hostPath.rfind('/'));
+  std::fprintf(stderr, "cablora: cannot save files in %s (%s): progress and settings will not be kept\n",
+               folder.empty() ? "/" : folder.c_str(), std::strerror(error));
+}
+
+// A rewrite goes through a replacement. In a folder where no new file can be made but the old file
+// may be written, the old file is rewritten in place, as the only way to save at all.
+std::unique_ptr<OpenFile> openRewrite(const ResolvedPath& resolved, bool read, DWORD creation) {
+  if (creation == TRUNCATE_EXISTING && !resolved.exists) return nullptr;
+  FileReplacement replacement;
+  int fd = openReplacement(resolved.hostPath, read, replacement);
+  if (fd >= 0) {
+    auto open = std::make_unique<OpenFile>(fd, read, true);
+    open->replacement = std::move(replacement);
+    return open;
+  }
+  int error = errno;
+  if (isRefusedByHost(error) && resolved.exists) fd = openHostFile(resolved.hostPath, read, true, O_TRUNC);
+  if (fd >= 0) return std::make_unique<OpenFile>(fd, read, true);
+  if (isRefusedByHost(error)) reportUnwritableFolder(resolved.hostPath, error);
+  return nullptr;
+}
+
+std::unique_ptr<OpenFile> openFile(const ResolvedPath& resolved, bool read, bool write, DWORD creation) {
+  if (isRewrite(write, creation)) return openRewrite(resolved, read, creation);
+  int fd = openHostFile(resolved.hostPath, read, write, *creationFlags(creation));
+  if (fd < 0 && write && isRefusedByHost(errno)) reportUnwritableFolder(resolved.hostPath, errno);
+  return fd >= 0 ? std::make_unique<OpenFile>(fd, read, write) : nullptr;
+}
+
 }  // namespace
 
 OpenFile::~OpenFile() {
-  if (descriptor >= 0) close(descriptor);
+  if (descriptor < 0) return;
+  if (replacement) abandonReplacement(descriptor, *replacement);
+  else ::close(descriptor);
+}
+
+bool OpenFile::close() {
+  int fd = descriptor;
+  descriptor = -1;
+  if (replacement) return finishReplacement(fd, *replacement);
+  return ::close(fd) == 0;
 }
 
 HandleTable<OpenFile>& openFiles() {
@@ -79,9 +130,9 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, LPVOID securityAttributes,
   if (!resolved || !device::isOpenable(resolved->hostPath)) return INVALID_HANDLE_VALUE;
   bool read = (access & GENERIC_READ) != 0;
   bool write = (access & GENERIC_WRITE) != 0;
-  int fd = device::openHostFile(resolved->hostPath, read, write, *flags);
-  if (fd < 0) return INVALID_HANDLE_VALUE;
-  uintptr_t handle = device::openFiles().add(std::make_unique<device::OpenFile>(fd, read, write));
+  std::unique_ptr<device::OpenFile> open = device::openFile(*resolved, read, write, creation);
+  if (!open) return INVALID_HANDLE_VALUE;
+  uintptr_t handle = device::openFiles().add(std::move(open));
   return handle ? device::toHandle<HANDLE>(handle) : INVALID_HANDLE_VALUE;
 }
 
@@ -118,11 +169,19 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, DWORD* bytesWrit
   while (done < bytesToWrite) {
     ssize_t count = write(open->descriptor, static_cast<const char*>(buffer) + done, bytesToWrite - done);
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return FALSE;
+    if (count <= 0) {
+      if (open->replacement) open->replacement->writeFailed = true;
+      return FALSE;
+    }
     done += static_cast<DWORD>(count);
     if (bytesWritten) *bytesWritten = done;
   }
   return TRUE;
 }
 
-BOOL CloseHandle(HANDLE handle) { return device::openFiles().remove(device::fromHandle(handle)) ? TRUE : FALSE; }
+// A rewrite whose new bytes could not take the old file's place reports failure; its handle is
+// closed all the same.
+BOOL CloseHandle(HANDLE handle) {
+  std::unique_ptr<device::OpenFile> open = device::openFiles().remove(device::fromHandle(handle));
+  return open && open->close() ? TRUE : FALSE;
+}

@@ -1,0 +1,138 @@
+// Whole-file rewrites through a temporary file beside the target, renamed into place on success.
+#include "platform/services/file_replacement.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+namespace device {
+namespace {
+
+// Temporary names are hidden (a leading dot), carry the target's name, and end in a suffix that no
+// data file's pattern matches: ".NAME.TOKEN.rewrite~".
+constexpr std::string_view kSuffix = ".rewrite~";
+
+std::string folderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+std::string temporaryPrefix(const std::string& targetPath) {
+  std::string folder = folderOf(targetPath);
+  return (folder == "/" ? "/" : folder + "/") + "." + nameOf(targetPath) + ".";
+}
+
+// A rewrite through a symbolic link rewrites the file the link points to, as an in-place write did.
+std::string followLink(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char resolved[PATH_MAX];
+  return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+// Whether `name` is a temporary file of a rewrite of the target named `targetName`.
+bool isTemporaryOf(std::string_view name, const std::string& targetName) {
+  if (!isReplacementName(name) || name.size() <= targetName.size() + 2 + kSuffix.size()) return false;
+  return name.substr(1, targetName.size()) == targetName && name[targetName.size() + 1] == '.';
+}
+
+// A rewrite holds a lock on its temporary file while it is open, so only the leftovers of a process
+// that died are removed, never the file of a rewrite still in progress.
+void removeLeftovers(const std::string& targetPath) {
+  std::string folder = folderOf(targetPath), target = nameOf(targetPath);
+  DIR* listing = opendir(folder.c_str());
+  if (!listing) return;
+  while (dirent* entry = readdir(listing)) {
+    if (!isTemporaryOf(entry->d_name, target)) continue;
+    std::string path = (folder == "/" ? "/" : folder + "/") + entry->d_name;
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) unlink(path.c_str());
+    close(fd);
+  }
+  closedir(listing);
+}
+
+// The target, when it exists, must open for writing: a file the host protects stays protected.
+bool targetIsWritable(const std::string& targetPath) {
+  int fd = open(targetPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd >= 0) {
+    close(fd);
+    return true;
+  }
+  return errno == ENOENT;
+}
+
+// The new file keeps the old one's permissions.
+void copyPermissions(const std::string& targetPath, int fd) {
+  struct stat info {};
+  if (stat(targetPath.c_str(), &info) == 0) fchmod(fd, info.st_mode & 07777);
+}
+
+int createTemporary(const std::string& targetPath, bool read, std::string& temporaryPath) {
+  static unsigned counter = 0;
+  int mode = (read ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char token[32];
+    std::snprintf(token, sizeof token, "%x-%x", static_cast<unsigned>(getpid()), counter++);
+    temporaryPath = temporaryPrefix(targetPath) + token + std::string(kSuffix);
+    int fd = open(temporaryPath.c_str(), mode, 0644);
+    if (fd >= 0) {
+      flock(fd, LOCK_EX | LOCK_NB);
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
+void flushFolder(const std::string& path) {
+  int fd = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+bool isReplacementName(std::string_view hostName) {
+  return hostName.size() > 1 + kSuffix.size() && hostName[0] == '.' && hostName.ends_with(kSuffix);
+}
+
+int openReplacement(const std::string& targetPath, bool read, FileReplacement& replacement) {
+  replacement.targetPath = followLink(targetPath);
+  replacement.writeFailed = false;
+  if (!targetIsWritable(replacement.targetPath)) return -1;
+  removeLeftovers(replacement.targetPath);
+  int fd = createTemporary(replacement.targetPath, read, replacement.temporaryPath);
+  if (fd >= 0) copyPermissions(replacement.targetPath, fd);
+  return fd;
+}
+
+bool finishReplacement(int descriptor, const FileReplacement& replacement) {
+  bool flushed = !replacement.writeFailed && fsync(descriptor) == 0;
+  bool closed = close(descriptor) == 0;
+  if (!flushed || !closed || rename(replacement.temporaryPath.c_str(), replacement.targetPath.c_str()) != 0) {
+    unlink(replacement.temporaryPath.c_str());
+    return false;
+  }
+  flushFolder(replacement.targetPath);
+  return true;
+}
+
+void abandonReplacement(int descriptor, const FileReplacement& replacement) {
+  unlink(replacement.temporaryPath.c_str());
+  close(descriptor);
+}
+
+}  // namespace device
