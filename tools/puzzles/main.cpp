@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <string>
 #include <vector>
@@ -342,7 +343,12 @@ int main(int argc, char** argv) {
       std::fputs(command.help, stdout);
       return 0;
     }
-    return command.run(args);
+    // The readers report every fault as a message; this is the last guard, for running out of memory.
+    try {
+      return command.run(args);
+    } catch (const std::exception& failure) {
+      return fail(failure.what());
+    }
   }
   printUsage(stderr);
   return 2;

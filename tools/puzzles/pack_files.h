@@ -9,6 +9,11 @@
 
 namespace puzzles {
 
+// Every file the tools read is small: a data file holds at most 255 puzzles, and recipes and
+// pictures are a few kilobytes.
+constexpr size_t kMaxInputBytes = 16 * 1024 * 1024;
+
+// Reads a regular file of at most kMaxInputBytes; anything else is refused with a message.
 bool readFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
 bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
 bool hasPdbExtension(const std::string& path);

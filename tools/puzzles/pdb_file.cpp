@@ -37,6 +37,9 @@ class ByteReader {
       out.push_back(static_cast<char>(bytes_[offset + i]));
     return out;
   }
+  std::string bytes(size_t offset, size_t width) const {
+    return std::string(bytes_.begin() + static_cast<long>(offset), bytes_.begin() + static_cast<long>(offset + width));
+  }
   size_t size() const { return bytes_.size(); }
 
  private:
@@ -94,8 +97,10 @@ bool readPdbInfo(const std::vector<uint8_t>& bytes, PdbInfo& info, std::string& 
   h.modificationNumber = in.u32(48);
   info.appInfoOffset = in.u32(52);
   info.sortInfoOffset = in.u32(56);
-  h.type = in.text(60, 4);
-  h.creator = in.text(64, 4);
+  // Type and creator are four bytes each, kept whole (zeros and blanks included) so that every
+  // container survives a trip through the text form.
+  h.type = in.bytes(60, 4);
+  h.creator = in.bytes(64, 4);
   h.uniqueIdSeed = in.u32(68);
   info.nextRecordList = in.u32(72);
   info.recordCount = static_cast<uint16_t>(in.u16(76));

@@ -74,8 +74,13 @@ std::array<bool, kCells> poweredCells(const Puzzle& loaded) {
   for (int i = 0; i < kCells; ++i) {
     if (stateOf(loaded.cells[i]) != kServerTop) continue;
     stack[top++] = i;
+    // The fill also starts from the square below, which it powers when that is a piece: under a top
+    // half without its lower half, that piece is fed by the server like its lower half would be.
     int below = neighbourOf(i, kDirDown, wrap);
-    if (below >= 0) stack[top++] = below;
+    if (below >= 0) {
+      if (!isServerHalf(loaded.cells[below])) powered[below] = true;
+      stack[top++] = below;
+    }
     while (top > 0) {
       int cell = stack[--top];
       uint8_t here = loaded.cells[cell];

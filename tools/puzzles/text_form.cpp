@@ -3,6 +3,7 @@
 // the network; any byte without such a picture is written `%hh`, so every byte survives.
 #include "tools/puzzles/text_form.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -72,6 +73,56 @@ bool parseMode(const std::string& text, uint8_t& mode) {
   return true;
 }
 
+// A four-byte container field as one word: bytes that are not printable, blanks and `%` are written
+// `%hh`, so a field of zeros, blanks or any other bytes reads back unchanged.
+std::string escapeField(const std::string& bytes) {
+  std::string out;
+  for (unsigned char c : bytes) {
+    if (c > 0x20 && c < 0x7F && c != '%') {
+      out += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      out += escaped;
+    }
+  }
+  return out;
+}
+
+bool unescapeField(const std::string& word, std::string& bytes) {
+  bytes.clear();
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (word[i] != '%') {
+      bytes += word[i];
+      continue;
+    }
+    unsigned long v = 0;
+    if (i + 2 >= word.size() || !std::isxdigit(static_cast<unsigned char>(word[i + 1])) ||
+        !std::isxdigit(static_cast<unsigned char>(word[i + 2])) || !parseNumber("0x" + word.substr(i + 1, 2), 255, v))
+      return false;
+    bytes += static_cast<char>(v);
+    i += 2;
+  }
+  return true;
+}
+
+// A recipe names its data file relative to itself, and packs sit in the folder above their recipes.
+// A recipe may write nowhere else: no absolute path, no other step up, and only a .pdb file.
+bool isOutputWithinReach(const std::string& output) {
+  std::string rest = output.rfind("../", 0) == 0 ? output.substr(3) : output;
+  if (rest.empty() || rest[0] == '/' || rest.find('\\') != std::string::npos) return false;
+  for (size_t start = 0; start <= rest.size();) {
+    size_t end = rest.find('/', start);
+    if (end == std::string::npos) end = rest.size();
+    std::string element = rest.substr(start, end - start);
+    if (element.empty() || element == "." || element == "..") return false;
+    start = end + 1;
+  }
+  std::string extension = rest.size() >= 4 ? rest.substr(rest.size() - 4) : "";
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".pdb";
+}
+
 bool isBlankOrComment(const std::string& line) {
   std::vector<std::string> w = words(line);
   return w.empty() || w[0][0] == '#';
@@ -108,6 +159,8 @@ class Parser {
     if (w[0] == "generate") return generate(w, problem);
     if (w[0] == "name" || w[0] == "output") {
       std::string value = restOfLine(lines_[next_ - 1], w[0]);
+      if (w[0] == "output" && !isOutputWithinReach(value))
+        return (problem = "the output must be a .pdb file within the folder above the recipe"), false;
       if (w[0] == "output") source_.output = value;
       else if (value.size() > 31) return (problem = "the name is longer than 31 characters"), false;
       else source_.header.name = value;
@@ -127,8 +180,9 @@ class Parser {
   bool headerField(const std::string& key, const std::string& value, std::string& problem) {
     PackHeader& h = source_.header;
     if (key == "type" || key == "creator") {
-      if (value.size() != 4) return (problem = key + " must be four characters"), false;
-      (key == "type" ? h.type : h.creator) = value;
+      std::string bytes;
+      if (!unescapeField(value, bytes) || bytes.size() != 4) return (problem = key + " must be four characters"), false;
+      (key == "type" ? h.type : h.creator) = bytes;
       return true;
     }
     unsigned long v = 0;
@@ -308,7 +362,7 @@ std::string formatPackText(const Pack& pack) {
   std::ostringstream out;
   out << "# Cablora puzzle pack in text form (tools/puzzles/README.md).\n";
   out << "name " << h.name << "\n";
-  out << "type " << h.type << "\ncreator " << h.creator << "\n";
+  out << "type " << escapeField(h.type) << "\ncreator " << escapeField(h.creator) << "\n";
   out << "attributes " << h.attributes << "\nversion " << h.version << "\n";
   out << "created " << h.created << "\nmodified " << h.modified << "\nbacked-up " << h.backedUp << "\n";
   out << "modification-number " << h.modificationNumber << "\nunique-id-seed " << h.uniqueIdSeed << "\n";
