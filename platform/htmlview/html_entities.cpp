@@ -48,8 +48,10 @@ char32_t readNumeric(std::u16string_view body) {
 
 char32_t readCharacterReference(std::u16string_view text, size_t at, size_t& length) {
   if (at >= text.size() || text[at] != u'&') return 0;
-  const size_t end = text.find(u';', at + 1);
-  if (end == std::u16string_view::npos || end - at > kLongestReference) return 0;
+  // Only the longest reference's width is searched, so a run of '&' without ';' stays linear.
+  const size_t semicolon = text.substr(at + 1, kLongestReference).find(u';');
+  if (semicolon == std::u16string_view::npos) return 0;
+  const size_t end = at + 1 + semicolon;
   const std::u16string_view body = text.substr(at + 1, end - at - 1);
   char32_t c = 0;
   if (!body.empty() && body[0] == u'#') {

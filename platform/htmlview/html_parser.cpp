@@ -1,6 +1,8 @@
 // Reading an HTML fragment into runs: tags, attributes, character references and the collapsing of
 // white space, forgiving every kind of broken markup.
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "platform/htmlview/html_document.h"
 #include "platform/htmlview/html_entities.h"
@@ -85,34 +87,58 @@ bool Tag::attribute(std::u16string_view wanted, std::u16string& value) const {
   return false;
 }
 
-// Where the markup that starts with '<' at `at` ends (the index after its '>'), or npos when the '<'
-// starts no markup and stands for itself.
-size_t markupEnd(std::u16string_view source, size_t at) {
+// Where tags end, worked out for the whole source in one backward pass, so that a '<' without its
+// '>' costs no more than any other character however many of them there are.
+class MarkupIndex {
+ public:
+  explicit MarkupIndex(std::u16string_view source);
+
+  // Where the markup that starts with '<' at `at` ends (the index after its '>'), or npos when the
+  // '<' starts no markup and stands for itself.
+  size_t markupEnd(size_t at) const;
+
+ private:
+  static constexpr uint32_t kNone = UINT32_MAX;
+  std::u16string_view source_;
+  std::vector<uint32_t> nextClose_;        // the first '>' at or after each index
+  std::vector<uint32_t> closeOutsideQuotes_;  // the first '>' outside quoted values from each index
+};
+
+MarkupIndex::MarkupIndex(std::u16string_view source)
+    : source_(source), nextClose_(source.size() + 1, kNone), closeOutsideQuotes_(source.size() + 1, kNone) {
+  uint32_t nextDouble = kNone, nextSingle = kNone;
+  for (size_t i = source.size(); i-- > 0;) {
+    const char16_t c = source[i];
+    nextClose_[i] = c == u'>' ? static_cast<uint32_t>(i) : nextClose_[i + 1];
+    if (c == u'>') {
+      closeOutsideQuotes_[i] = static_cast<uint32_t>(i);
+    } else if (c == u'"' || c == u'\'') {
+      // A quoted value runs to the next quote of its kind; the search goes on after it.
+      const uint32_t valueEnd = c == u'"' ? nextDouble : nextSingle;
+      closeOutsideQuotes_[i] = valueEnd == kNone ? kNone : closeOutsideQuotes_[valueEnd + 1];
+    } else {
+      closeOutsideQuotes_[i] = closeOutsideQuotes_[i + 1];
+    }
+    if (c == u'"') nextDouble = static_cast<uint32_t>(i);
+    if (c == u'\'') nextSingle = static_cast<uint32_t>(i);
+  }
+}
+
+size_t MarkupIndex::markupEnd(size_t at) const {
   const size_t next = at + 1;
-  if (next >= source.size()) return std::u16string_view::npos;
-  const char16_t first = source[next];
-  if (source.substr(at, 4) == u"<!--") {
-    const size_t close = source.find(u"-->", at + 4);
-    return close == std::u16string_view::npos ? source.size() : close + 3;
+  if (next >= source_.size()) return std::u16string_view::npos;
+  const char16_t first = source_[next];
+  if (source_.substr(at, 4) == u"<!--") {
+    const size_t close = source_.find(u"-->", at + 4);
+    return close == std::u16string_view::npos ? source_.size() : close + 3;
   }
   const bool startsTag = isLetter(first) || first == u'!' || first == u'?' ||
-                         (first == u'/' && next + 1 < source.size() && isLetter(source[next + 1]));
+                         (first == u'/' && next + 1 < source_.size() && isLetter(source_[next + 1]));
   if (!startsTag) return std::u16string_view::npos;
   // A '>' inside a quoted attribute value does not end the tag; with unbalanced quotes the first '>'
   // does.
-  char16_t quote = 0;
-  for (size_t i = next; i < source.size(); ++i) {
-    const char16_t c = source[i];
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (c == u'"' || c == u'\'') {
-      quote = c;
-    } else if (c == u'>') {
-      return i + 1;
-    }
-  }
-  const size_t plain = source.find(u'>', next);
-  return plain == std::u16string_view::npos ? std::u16string_view::npos : plain + 1;
+  const uint32_t close = closeOutsideQuotes_[next] != kNone ? closeOutsideQuotes_[next] : nextClose_[next];
+  return close == kNone ? std::u16string_view::npos : size_t{close} + 1;
 }
 
 Tag readTag(std::u16string_view markup) {
@@ -155,13 +181,14 @@ class HtmlReader {
 };
 
 HtmlDocument HtmlReader::read(std::u16string_view source) {
+  const MarkupIndex markup(source);
   for (size_t i = 0; i < source.size();) {
     const char16_t c = source[i];
     if (c == u'<') {
-      const size_t end = markupEnd(source, i);
+      const size_t end = markup.markupEnd(i);
       if (end != std::u16string_view::npos) {
-        const std::u16string_view markup = source.substr(i, end - i);
-        if (markup.size() > 1 && markup[1] != u'!' && markup[1] != u'?') tag(readTag(markup));
+        const std::u16string_view text = source.substr(i, end - i);
+        if (text.size() > 1 && text[1] != u'!' && text[1] != u'?') tag(readTag(text));
         i = end;
         continue;
       }
