@@ -175,11 +175,14 @@ export function pictureDifference(actual, expected) {
 
 // Taps the canvas at a screen pixel, through the pointer at the page's scale, and waits for the
 // program to be done with it.
-export async function tap(page, x, y) {
+// With { touch: true } the finger does it, on a page opened in a context with a touch screen.
+export async function tap(page, x, y, { touch = false } = {}) {
   const box = await page.locator('#cablora-screen').boundingBox();
   const width = await page.evaluate(() => window.cablora.width);
   const scale = box.width / width;
-  await page.mouse.click(box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale);
+  const [pageX, pageY] = [box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale];
+  if (touch) await page.touchscreen.tap(pageX, pageY);
+  else await page.mouse.click(pageX, pageY);
   await waitForQuiet(page);
 }
 

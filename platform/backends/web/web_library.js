@@ -21,7 +21,9 @@ mergeInto(LibraryManager.library, {
       idle: false,          // waiting for input without a time limit
       queued: 0,            // inputs the program has not taken yet
       firstFrameMs: -1,     // performance.now() when the first frame was complete (the first wait)
+      sleptMsAtFirstFrame: 0,
       presented: 0,         // rectangles drawn onto the canvas
+      sleptMs: 0,           // time the program asked to sleep (its pauses and animations)
       saving: false,        // the folder is being written to the browser's storage
       saves: 0,             // writes of the folder to the browser's storage that have finished
       saveError: '',
@@ -192,7 +194,10 @@ mergeInto(LibraryManager.library, {
     beforeWait: function(timeoutMs) {
       var state = CabloraPage.state;
       CabloraPage.stopBusy();
-      if (state.waits++ === 0) state.firstFrameMs = performance.now();
+      if (state.waits++ === 0) {
+        state.firstFrameMs = performance.now();
+        state.sleptMsAtFirstFrame = state.sleptMs;
+      }
       state.idle = timeoutMs < 0;
       CabloraPage.saveIfChanged();
     },
@@ -284,6 +289,7 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep(function(wakeUp) {
       CabloraPage.stopBusy();
       CabloraPage.saveIfChanged();
+      CabloraPage.state.sleptMs += ms;
       setTimeout(function() {
         CabloraPage.startBusy();
         wakeUp();
