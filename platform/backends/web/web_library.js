@@ -30,6 +30,7 @@ mergeInto(LibraryManager.library, {
       ended: false,
       exitCode: null,
       handled: [],          // the latest inputs: {kind, cpuMs}, the program's time on each one
+      opened: [],           // addresses and files opened in a new tab
     },
 
     keyCodes: {
@@ -327,6 +328,30 @@ mergeInto(LibraryManager.library, {
         wakeUp(0);
       });
     });
+  },
+
+  // Opens an address in a new tab: a web or mail address as it is, a file of the program's folder (the
+  // page about more puzzles) from its contents, since the browser cannot reach the page's own files.
+  // Returns 0 when there is nothing to open.
+  cablora_open_address__deps: ['$CabloraPage'],
+  cablora_open_address: function(addressPointer) {
+    var address = UTF8ToString(addressPointer);
+    if (/^(https?:|mailto:)/i.test(address)) {
+      window.open(address, '_blank', 'noopener');
+      CabloraPage.state.opened.push(address);
+      return 1;
+    }
+    var contents;
+    try {
+      contents = FS.readFile(address);
+    } catch (error) {
+      return 0;
+    }
+    var type = /\.html?$/i.test(address) ? 'text/html' : 'application/octet-stream';
+    var url = URL.createObjectURL(new Blob([contents], {type: type}));
+    window.open(url, '_blank');
+    CabloraPage.state.opened.push(address);
+    return 1;
   },
 
   cablora_ended__deps: ['$CabloraPage'],

@@ -33,6 +33,9 @@ double cablora_now();
 // Mounts the browser's saved storage over the program's folder and loads it. 1 when the shipped packs
 // belong in it; 0 when the page holding the game gave packs of its own, already put in.
 int32_t cablora_load_folder(const char* path);
+// Opens a web or mail address, or a file of the program's folder, in a new tab; 0 when there is nothing
+// to open.
+int32_t cablora_open_address(const char* address);
 // The program ended with the exit code: the page says so.
 void cablora_ended(int32_t exitCode);
 }
