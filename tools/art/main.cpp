@@ -4,14 +4,17 @@
 #include <string_view>
 
 #include "tools/art/artwork_set.h"
+#include "tools/art/desktop_icons.h"
 #include "tools/art/preview.h"
 
 namespace {
 
 int usage() {
   std::fputs("usage: cablora-art OUTPUT_FOLDER [--preview PREVIEW_FOLDER]\n"
+             "       cablora-art --desktop-icons ICON_THEME_FOLDER NAME\n"
              "Writes background.gif, digits.gif, tiles23.gif, tiles24.gif, hotspot.gif, modes.gif,\n"
-             "panel_tall.gif, panel_wide.gif and icon.ico; with --preview also PNG previews.\n",
+             "panel_tall.gif, panel_wide.gif and icon.ico; with --preview also PNG previews.\n"
+             "--desktop-icons writes the icon as NxN/apps/NAME.png and scalable/apps/NAME.svg.\n",
              stderr);
   return 2;
 }
@@ -19,6 +22,12 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string_view(argv[1]) == "--desktop-icons") {
+    std::string error;
+    if (art::writeDesktopIcons(argv[2], argv[3], error)) return 0;
+    std::fprintf(stderr, "cablora-art: %s\n", error.c_str());
+    return 1;
+  }
   if (argc != 2 && !(argc == 4 && std::string_view(argv[2]) == "--preview")) {
     return usage();
   }
