@@ -46,3 +46,10 @@ if grep -q -- '-dev' <<< "$(field Depends)"; then echo "a development package is
 # The font's licence travels with the font.
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/cablora/copyright | grep -q "Bitstream Vera" ||
   { echo "the copyright file lacks the font's licence"; exit 1; }
+# One version everywhere: the package's, the program's own, the metainfo's release and the manual pages'.
+version=$(field Version)
+[ "$("$build/cablora" --version)" = "cablora $version" ] || { echo "cablora --version: $("$build/cablora" --version), package: $version"; exit 1; }
+grep -q "<release version=\"$version\"" "$build/packaging/org.cablora.Cablora.metainfo.xml" || { echo "metainfo release is not $version"; exit 1; }
+for page in cablora cablora-puzzles; do
+  grep -q "\"Cablora $version\"" "$build/packaging/$page.6" || { echo "$page.6 does not carry version $version"; exit 1; }
+done
