@@ -2,25 +2,60 @@
 #include "platform/backends/web/web_backend.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/backends/web/web_page.h"
 
 namespace device {
 
-WebBackend::WebBackend(int screenWidth, int screenHeight) : width_(screenWidth), height_(screenHeight) {
+namespace {
+
+// The smallest rectangle of `area` (left, top, right, bottom) where the two surfaces differ; empty
+// (right <= left) when they are the same there.
+RECT changedArea(const Surface& now, const Surface& before, RECT area) {
+  RECT changed{area.right, area.bottom, area.left, area.top};
+  const size_t rowBytes = sizeof(Pixel) * static_cast<size_t>(area.right - area.left);
+  for (int y = area.top; y < area.bottom; ++y) {
+    const Pixel* a = now.row(y) + area.left;
+    const Pixel* b = before.row(y) + area.left;
+    if (std::memcmp(a, b, rowBytes) == 0) continue;
+    int first = 0, last = area.right - area.left - 1;
+    while (a[first] == b[first]) ++first;
+    while (a[last] == b[last]) --last;
+    changed.left = std::min<LONG>(changed.left, area.left + first);
+    changed.right = std::max<LONG>(changed.right, area.left + last + 1);
+    changed.top = std::min<LONG>(changed.top, y);
+    changed.bottom = y + 1;
+  }
+  return changed;
+}
+
+}  // namespace
+
+WebBackend::WebBackend(int screenWidth, int screenHeight)
+    : width_(screenWidth), height_(screenHeight), shown_(screenWidth, screenHeight) {
   cablora_attach(screenWidth, screenHeight);
+  // The canvas starts black, as the surface that stands for it.
+  cablora_present(shown_.pixels.data(), width_, 0, 0, width_, height_);
 }
 
 void WebBackend::present(const Surface& screen, const RECT* rect) {
-  int left = 0, top = 0, right = screen.width, bottom = screen.height;
+  if (screen.width != width_ || screen.height != height_) return;
+  RECT area{0, 0, width_, height_};
   if (rect != nullptr) {
-    left = std::max<int>(rect->left, 0);
-    top = std::max<int>(rect->top, 0);
-    right = std::min<int>(rect->right, screen.width);
-    bottom = std::min<int>(rect->bottom, screen.height);
+    area.left = std::max<LONG>(rect->left, 0);
+    area.top = std::max<LONG>(rect->top, 0);
+    area.right = std::min<LONG>(rect->right, width_);
+    area.bottom = std::min<LONG>(rect->bottom, height_);
   }
-  if (left >= right || top >= bottom || screen.width != width_ || screen.height != height_) return;
-  cablora_present(screen.pixels.data(), screen.width, left, top, right - left, bottom - top);
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  const RECT changed = changedArea(screen, shown_, area);
+  if (changed.left >= changed.right) return;
+  const int width = changed.right - changed.left;
+  for (int y = changed.top; y < changed.bottom; ++y) {
+    std::memcpy(shown_.row(y) + changed.left, screen.row(y) + changed.left, sizeof(Pixel) * static_cast<size_t>(width));
+  }
+  cablora_present(screen.pixels.data(), width_, changed.left, changed.top, width, changed.bottom - changed.top);
 }
 
 bool WebBackend::waitInput(InputEvent& event, int timeoutMs) {

@@ -26,6 +26,9 @@ class WebBackend : public Backend {
 
   int width_;
   int height_;
+  // What the canvas shows: a present sends the canvas only the part of its rectangle that differs, since
+  // handing pixels to the page costs far more than comparing them here.
+  Surface shown_;
 };
 
 }  // namespace device

@@ -9,6 +9,7 @@ mergeInto(LibraryManager.library, {
     canvas: null,
     context: null,
     image: null,
+    words: null,
     queue: [],
     wake: null,
     folder: null,
@@ -227,6 +228,7 @@ mergeInto(LibraryManager.library, {
     canvas.height = height;
     CabloraPage.context = canvas.getContext('2d');
     CabloraPage.image = CabloraPage.context.createImageData(width, height);
+    CabloraPage.words = new Uint32Array(CabloraPage.image.data.buffer);
     window.cablora.width = width;
     window.cablora.height = height;
     CabloraPage.listenToPointer(canvas);
@@ -238,18 +240,16 @@ mergeInto(LibraryManager.library, {
 
   cablora_present__deps: ['$CabloraPage'],
   cablora_present: function(pixels, stride, left, top, width, height) {
-    var data = CabloraPage.image.data;
+    // 0x00RRGGBB becomes the canvas's R, G, B, A bytes, one 32-bit write a pixel (the page's memory is
+    // little-endian, as WebAssembly's is).
+    var data = CabloraPage.words;
     var screenWidth = CabloraPage.width;
     for (var y = top; y < top + height; y++) {
       var from = (pixels >> 2) + y * stride + left;
-      var to = (y * screenWidth + left) * 4;
+      var to = y * screenWidth + left;
       for (var x = 0; x < width; x++) {
         var pixel = HEAPU32[from + x];
-        data[to] = (pixel >> 16) & 255;
-        data[to + 1] = (pixel >> 8) & 255;
-        data[to + 2] = pixel & 255;
-        data[to + 3] = 255;
-        to += 4;
+        data[to + x] = 0xFF000000 | ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
       }
     }
     CabloraPage.context.putImageData(CabloraPage.image, 0, 0, left, top, width, height);
