@@ -118,6 +118,20 @@ TEST(PuzzleToolInputs, ARecipeWritesOnlyADataFileBesideItOrInTheFolderAbove) {
   }
 }
 
+TEST(PuzzleToolInputs, ANameIsTakenWithoutTheBlanksAndCarriageReturnsAroundIt) {
+  for (const char* line : {"name Mine\r  \n", "name \t Mine \r\r\n", "name Mine"}) {
+    PackSource source;
+    std::string error;
+    ASSERT_TRUE(parsePackText(line, source, error)) << error;
+    EXPECT_EQ(source.header.name, "Mine");
+    Pack pack;
+    pack.header = source.header;
+    PackSource again;
+    ASSERT_TRUE(parsePackText(formatPackText(pack), again, error)) << error;
+    EXPECT_EQ(again.header, source.header);
+  }
+}
+
 // The game's fill powers the square below every server top half; under a top half without its lower
 // half that square is an ordinary piece, and the tool's model powers it, and what it links to, too.
 TEST(PuzzleToolInputs, TheSquareBelowALoneServerTopIsPoweredAsInTheGame) {

@@ -170,10 +170,12 @@ class Parser {
     return headerField(w[0], w[1], problem);
   }
 
+  // The value after the key, without the blanks and carriage returns around it, which a written
+  // line could not carry back.
   static std::string restOfLine(const std::string& line, const std::string& key) {
     size_t start = line.find(key) + key.size();
-    while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
-    size_t end = line.find_last_not_of(" \t");
+    while (start < line.size() && (line[start] == ' ' || line[start] == '\t' || line[start] == '\r')) ++start;
+    size_t end = line.find_last_not_of(" \t\r");
     return end == std::string::npos || end < start ? "" : line.substr(start, end - start + 1);
   }
 
