@@ -1,12 +1,15 @@
 // Measures the web page in headless Chromium: what it downloads (raw and gzipped), the time from
-// navigation to its first complete frame, and the program's time on each tap in the page. Run it after
-// scripts/build-web: `node bench/web_page_measure.mjs`. Compare the tap figure with game_bench's
-// turnThroughTheMessageTable, run beside it on the same machine.
-import { readFileSync, readdirSync } from 'node:fs';
+// navigation to its first complete frame, and the program's time on each tap in the page, beside the
+// same taps on the native headless device in the same run (its whole run with N taps against one with
+// none, through /usr/bin/time: the loop, the turn, the repaint and the present, as in the page). Run it
+// after scripts/build-web and a native build: `node bench/web_page_measure.mjs`.
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { dataFile, launchBrowser, openGame, puzzle, serveBuiltPage, tap, webBuildDir }
-  from '../tests/web/support.mjs';
+import { dataFile, launchBrowser, nativeExecutable, openGame, puzzle, removeFolder, serveBuiltPage, tap,
+  webBuildDir } from '../tests/web/support.mjs';
 
 const loads = Number(process.env.LOADS || 5);
 const taps = Number(process.env.TAPS || 60);
@@ -39,6 +42,24 @@ function benchPack() {
   return { 'Bench.pdb': dataFile([puzzle(cells)]) };
 }
 
+// Wall and CPU seconds of a headless run with `count` taps on the tile the page's taps turn.
+function nativeRun(count) {
+  const folder = mkdtempSync(join(tmpdir(), 'cablora-measure-'));
+  writeFileSync(join(folder, 'Bench.pdb'), benchPack()['Bench.pdb']);
+  writeFileSync(join(folder, 'script.txt'), `tap ${5 * 24 + 12} ${26 + 5 * 24 + 12}\n`.repeat(count));
+  const run = spawnSync('/usr/bin/time', ['-f', '%e %U %S', nativeExecutable, '--folder', folder, '--script',
+    join(folder, 'script.txt')], { encoding: 'utf8' });
+  removeFolder(folder);
+  const [wall, user, system] = run.stderr.trim().split('\n').pop().split(' ').map(Number);
+  return { wall, cpu: user + system };
+}
+
+function nativePerTap(count) {
+  const none = nativeRun(0);
+  const many = nativeRun(count);
+  return { wall: (many.wall - none.wall) / count * 1e6, cpu: (many.cpu - none.cpu) / count * 1e6 };
+}
+
 const served = await serveBuiltPage();
 const browser = await launchBrowser();
 try {
@@ -68,8 +89,12 @@ try {
   for (let i = 0; i + 1 < handled.length; i++) {
     if (handled[i][0] === 1 && handled[i + 1][0] === 3) perTap.push(handled[i][1] + handled[i + 1][1]);
   }
+  const webUs = median(perTap) * 1000;
   console.log(`per tap in the page (stylus down + up, each until the program waits again): median ` +
-    `${(median(perTap) * 1000).toFixed(0)} us over ${perTap.length} taps (the clock's grain is 0.1 ms)`);
+    `${webUs.toFixed(0)} us over ${perTap.length} taps (the clock's grain is 0.1 ms)`);
+  const native = nativePerTap(2000);
+  console.log(`per tap on the native headless device: ${native.wall.toFixed(0)} us wall, ${native.cpu.toFixed(0)} us CPU` +
+    ` (2000 taps); page / native wall: ${(webUs / native.wall).toFixed(1)}x`);
   await context.close();
 } finally {
   await browser.close();
