@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,8 @@ struct PanelCase {
 // Where the layouts draw the values, relative to the panel; numbers are three glyphs, at most 27 wide.
 const std::vector<PanelCase> panels = {
     {"panel_wide.gif", {{87, 9, 27, 15}, {118, 30, 61, 15}, {210, 9, 27, 15}}},
-    {"panel_tall.gif", {{65, 26, 27, 15}, {27, 74, 61, 15}, {65, 118, 27, 15}}},
+    // The tall panel's number displays end at the last column the 320 x 240 screen shows.
+    {"panel_tall.gif", {{65, 26, 23, 15}, {27, 74, 61, 15}, {65, 118, 23, 15}}},
 };
 
 TEST(ArtPanelsTest, ValuesLandOnClearDisplaysInsideThePanel) {
@@ -138,6 +140,37 @@ TEST(ArtPanelsTest, TallPanelLabelsStandAboveTheirValuesInTheVisibleColumns) {
   for (int valueY : {26, 74, 118}) {
     EXPECT_GT(countPixels(tall, {2, valueY - 20, 87, 17}, art_test::isDark), 15) << "label above y " << valueY;
   }
+}
+
+TEST(ArtPanelsTest, TallPanelShowsOnlyItsPlateBeyondTheScreensEdge) {
+  DecodedImage tall = art_test::decodeArt("panel_tall.gif");
+  ASSERT_EQ(tall.width, 101);
+  // Columns 89 on lie beyond a 320-pixel screen: no box or display may reach them.
+  const std::uint32_t plate = tall.at(3, 45);
+  std::set<std::uint32_t> hidden;
+  for (int y = 1; y < tall.height - 1; ++y)
+    for (int x = 89; x < tall.width - 1; ++x) hidden.insert(tall.at(x, y));
+  EXPECT_EQ(hidden, std::set<std::uint32_t>{plate});
+}
+
+// Colours of the rectangle's pixels.
+std::set<std::uint32_t> coloursIn(const DecodedImage& image, Rect area) {
+  std::set<std::uint32_t> colours;
+  for (int y = area.y; y < area.y + area.h; ++y)
+    for (int x = area.x; x < area.x + area.w; ++x) colours.insert(image.at(x, y));
+  return colours;
+}
+
+TEST(ArtPanelsTest, HotspotKeepsItsFrameAndLettersInThePartTheSquareScreenShows) {
+  DecodedImage hotspot = art_test::decodeArt("hotspot.gif");
+  ASSERT_EQ(hotspot.height, 56);
+  // At (227, 136) the screen's edge hides columns 13 on and the menu bar rows 52 on: there only the
+  // two blues of the weave remain, no frame, letter or outline.
+  std::set<std::uint32_t> hidden = coloursIn(hotspot, {13, 0, 3, 56});
+  const std::set<std::uint32_t> below = coloursIn(hotspot, {0, 52, 16, 4});
+  hidden.insert(below.begin(), below.end());
+  EXPECT_EQ(hidden.size(), 2u);
+  for (std::uint32_t colour : hidden) EXPECT_TRUE(art_test::isBlue(colour)) << std::hex << colour;
 }
 
 TEST(ArtPanelsTest, HotspotSpellsFourYellowLettersInItsVisibleColumns) {

@@ -132,9 +132,12 @@ IndexedImage drawHotspot() {
       }
     }
   }
-  icon.bevel(0, 0, width, height, BackBlueLight, BackBlueDark);
-  const std::array<int, 4> baselines = {13, 27, 41, 52};
-  // The board of the 240 x 240 screen leaves only the icon's left 13 columns visible.
+  // The icon stands at (227, 136) on the 240 x 240 screen, whose right edge and menu bar leave only
+  // its left 13 columns and top 52 rows in view: the frame and the letters end inside that part.
+  constexpr int visibleWidth = 13;
+  constexpr int visibleHeight = 52;
+  icon.bevel(0, 0, visibleWidth, visibleHeight, BackBlueLight, BackBlueDark);
+  const std::array<int, 4> baselines = {12, 25, 38, 49};
   constexpr int visibleCentre = 7;
   for (std::size_t i = 0; i < hotspotLetters.size(); ++i) {
     drawOutlinedLetter(icon, visibleCentre, baselines[i], hotspotLetters[i]);

@@ -76,14 +76,20 @@ IndexedImage drawWidePanel() {
   return panel;
 }
 
-// On the 320 x 240 screen the panel stands at x 231, so only its left 89 columns are visible: the
-// boxes are centred in that part, and the displays simply run off the screen's edge.
+// On the 320 x 240 screen the panel stands at x 231, so only its left 89 columns are visible: every
+// box and display ends by column 88, the screen's last. The game draws the numbers from x 65, so
+// inside the number displays' frames 23 pixels fit; a value of three 8-pixel glyphs covers the
+// frame's right edge, and one with a 6 in it runs off the screen, as the fixed positions demand.
 IndexedImage drawTallPanel() {
+  constexpr int visibleWidth = 89;
+  constexpr int numberX = 65;
+  // The value's area, then its one-pixel margin, then the frame's right edge on the last visible column.
+  constexpr int numberWidth = (visibleWidth - 1) - numberX - 1;
   IndexedImage panel(101, 142);
-  drawPlate(panel, 89);
-  drawStackedBox(panel, {4, 6, 85, 17}, "PUZZLE", {65, 26, threeDigitsWidth, digitHeight}, 1);
+  drawPlate(panel, visibleWidth);
+  drawStackedBox(panel, {4, 6, 85, 17}, "PUZZLE", {numberX, 26, numberWidth, digitHeight}, 1);
   drawStackedBox(panel, {4, 54, 85, 17}, "MODE", {27, 74, modeLabelWidth, digitHeight}, 0);
-  drawStackedBox(panel, {4, 98, 85, 17}, "TURNS", {65, 118, threeDigitsWidth, digitHeight}, 1);
+  drawStackedBox(panel, {4, 98, 85, 17}, "TURNS", {numberX, 118, numberWidth, digitHeight}, 1);
   return panel;
 }
 
