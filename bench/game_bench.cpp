@@ -1,5 +1,6 @@
 // Speed of the game itself on the headless device, run in this process: one turn through the main
-// window's message table, one off-screen repaint, and what a start costs beyond its pauses.
+// window's message table and one off-screen repaint, each beside a plain copy of the pixels it
+// changes, and what a start costs beyond its pauses.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -100,6 +101,64 @@ void offScreenRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(offScreenRepaint);
+
+// The baselines the two above are held against: plain copies of the same pixels through a window
+// context, from a memory bitmap made once. A turn changes one tile and the panel; a repaint the whole
+// client area.
+class CopyBaseline {
+ public:
+  explicit CopyBaseline(HWND window) : window_(window) {
+    GetClientRect(window, &client_);
+    HDC screen = GetDC(window);
+    bitmap_ = CreateCompatibleBitmap(screen, client_.right, client_.bottom);
+    ReleaseDC(window, screen);
+    memory_ = CreateCompatibleDC(nullptr);
+    previous_ = SelectObject(memory_, bitmap_);
+  }
+  ~CopyBaseline() {
+    SelectObject(memory_, previous_);
+    DeleteDC(memory_);
+    DeleteObject(bitmap_);
+  }
+  const RECT& client() const { return client_; }
+  void copy(const std::vector<RECT>& areas) const {
+    HDC screen = GetDC(window_);
+    for (const RECT& area : areas) {
+      BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, memory_, area.left,
+             area.top, SRCCOPY);
+    }
+    ReleaseDC(window_, screen);
+  }
+
+ private:
+  HWND window_;
+  RECT client_{};
+  HBITMAP bitmap_ = nullptr;
+  HDC memory_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+};
+
+void copyOfTheTurnsPixels(benchmark::State& state) {
+  GameWindow& window = game();
+  const CopyBaseline baseline(window.hwnd);
+  BITMAP panel{};
+  GetObjectW(window.panelBitmap, sizeof(panel), &panel);
+  const ScreenLayout& layout = *window.layout;
+  const std::vector<RECT> areas = {
+      RECT{5 * 24, 5 * 24, 6 * 24, 6 * 24},
+      RECT{layout.panelX, layout.panelY, layout.panelX + panel.bmWidth, layout.panelY + panel.bmHeight},
+  };
+  for (auto _ : state) baseline.copy(areas);
+}
+BENCHMARK(copyOfTheTurnsPixels);
+
+void copyOfTheClientArea(benchmark::State& state) {
+  GameWindow& window = game();
+  const CopyBaseline baseline(window.hwnd);
+  const std::vector<RECT> areas = {baseline.client()};
+  for (auto _ : state) baseline.copy(areas);
+}
+BENCHMARK(copyOfTheClientArea);
 
 // A start with its transition: the pauses pass on the virtual clock, so the real time measured is
 // what the start costs beyond them (drawing the sweeps, loading the entry, saving the progress).

@@ -33,6 +33,9 @@ class Board {
   int32_t originY = 0;
   int32_t tileWidth = 0;
   int32_t tileHeight = 0;
+  // A memory context with tileStrip selected, kept by whoever loaded the strip, so drawing a cell
+  // needs no context of its own. Null: each cell is copied through a context made for it.
+  HDC tileSource = nullptr;
 
   // Addressing (board_addressing.cpp). Any 32-bit coordinates: on the board they name a cell; off it
   // they wrap around in wrap-around mode and name the outside cell in standard mode. The outside cell

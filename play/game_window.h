@@ -10,7 +10,9 @@
 #include "files/progress_record.h"
 #include "platform.h"
 #include "shell/window_object.h"
+#include "view/off_screen_buffer.h"
 #include "view/screen_layout.h"
+#include "view/strip_drawing.h"
 #include "view/sweep_patterns.h"
 
 class GameWindow : public WindowObject {
@@ -58,7 +60,7 @@ class GameWindow : public WindowObject {
   void drawCursorOutline(HDC surface);
   void drawBoard(HDC surface, bool animate);
   void onPaint();
-  void drawDigits(HDC surface, int32_t dx, int32_t dy, const char* text, int count);
+  void drawDigits(HDC surface, BitmapSource& source, int32_t dx, int32_t dy, const char* text, int count);
   void drawInfoPanel(HDC surface, const ScreenLayout* screenLayout);
   void showInfoPopup();
   void hideInfoPopup();
@@ -88,6 +90,8 @@ class GameWindow : public WindowObject {
   uint32_t turnCount = 0;
   int32_t animateOnPaint = 0;
   int32_t infoPopupVisible = 0;
+  // What only the screen needs, kept between paints: the bitmap the paint is drawn in off screen.
+  OffScreenBuffer offScreen;
 };
 
 // The id of the pop-up's window timer, and how long the pop-up stays.

@@ -36,6 +36,9 @@ GameWindow::GameWindow() {
 GameWindow::~GameWindow() {
   saveSettings();
   gameFile.release();
+  offScreen.release();
+  // The strip's context goes before the strip it holds.
+  DeleteDC(board.tileSource);
   DeleteObject(board.tileStrip);
   DeleteObject(backgroundBrush);
   DeleteObject(hotspotBitmap);

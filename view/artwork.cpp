@@ -35,6 +35,11 @@ void GameWindow::loadArtwork() {
   board.tileStrip = loadGif(layout->tileStripId);
   board.originX = layout->boardOriginX;
   board.originY = layout->boardOriginY;
+  board.tileSource = board.tileStrip ? CreateCompatibleDC(nullptr) : nullptr;
+  if (board.tileSource && !SelectObject(board.tileSource, board.tileStrip)) {
+    DeleteDC(board.tileSource);
+    board.tileSource = nullptr;
+  }
   const SIZE strip = bitmapSize(board.tileStrip);
   board.tileWidth = strip.cx;
   board.tileHeight = strip.cy / tileFrameCount;

@@ -18,25 +18,31 @@ void GameWindow::drawBoard(HDC surface, bool animate) {
 
 namespace {
 
-// Draws the whole client area through an off-screen bitmap, so the window changes in one copy.
-// Without the bitmap or its context it draws straight on the paint surface instead.
-template <class Draw>
-void drawOffScreen(HDC paintSurface, const RECT& client, Draw&& draw) {
-  const int width = client.right - client.left;
-  const int height = client.bottom - client.top;
-  HBITMAP bitmap = CreateCompatibleBitmap(paintSurface, width, height);
-  HDC memory = bitmap ? CreateCompatibleDC(nullptr) : nullptr;
-  if (!memory) {
-    DeleteObject(bitmap);
-    draw(paintSurface);
+// The part of the client area that the board's cells cover, or an empty rectangle when there is no
+// tile strip to draw them with.
+RECT boardArea(const Board& board) {
+  if (board.tileStrip == nullptr || board.tileWidth <= 0 || board.tileHeight <= 0) return RECT{0, 0, 0, 0};
+  return RECT{board.originX, board.originY, board.originX + Board::Columns * board.tileWidth,
+              board.originY + Board::Rows * board.tileHeight};
+}
+
+void fillIfNotEmpty(HDC surface, const RECT& area, HBRUSH brush) {
+  if (area.left < area.right && area.top < area.bottom) FillRect(surface, &area, brush);
+}
+
+// Fills the client area except the board's rectangle, which every cell then covers: the background
+// is filled once, not a second time under the board.
+void fillAround(HDC surface, const RECT& client, const RECT& board, HBRUSH brush) {
+  if (board.left >= board.right || board.top >= board.bottom) {
+    FillRect(surface, &client, brush);
     return;
   }
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  draw(memory);
-  BitBlt(paintSurface, 0, 0, width, height, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
-  DeleteDC(memory);
-  DeleteObject(bitmap);
+  const LONG top = board.top > client.top ? board.top : client.top;
+  const LONG bottom = board.bottom < client.bottom ? board.bottom : client.bottom;
+  fillIfNotEmpty(surface, RECT{client.left, client.top, client.right, top}, brush);
+  fillIfNotEmpty(surface, RECT{client.left, bottom, client.right, client.bottom}, brush);
+  fillIfNotEmpty(surface, RECT{client.left, top, board.left, bottom}, brush);
+  fillIfNotEmpty(surface, RECT{board.right, top, client.right, bottom}, brush);
 }
 
 }  // namespace
@@ -46,16 +52,23 @@ void GameWindow::onPaint() {
   HDC surface = BeginPaint(hwnd, &paint);
   RECT client{};
   GetClientRect(hwnd, &client);
-  const auto drawWhole = [&](HDC target, bool animate) {
-    FillRect(target, &client, backgroundBrush);
-    drawBoard(target, animate);
-    drawInfoPanel(target, layout);
-  };
-  if (animateOnPaint) {
-    animateOnPaint = 0;
-    drawWhole(surface, true);
+  const int width = client.right - client.left;
+  const int height = client.bottom - client.top;
+  HDC memory = animateOnPaint ? nullptr : offScreen.contextFor(surface, width, height);
+  if (memory != nullptr) {
+    // The whole client area is drawn off screen, so the window changes in one copy.
+    fillAround(memory, client, boardArea(board), backgroundBrush);
+    drawBoard(memory, false);
+    drawInfoPanel(memory, layout);
+    BitBlt(surface, 0, 0, width, height, memory, 0, 0, SRCCOPY);
   } else {
-    drawOffScreen(surface, client, [&](HDC memory) { drawWhole(memory, false); });
+    // The transition is seen as it is drawn, on a background filled under the board too; without an
+    // off-screen bitmap the paint draws straight on the window the same way.
+    const bool animate = animateOnPaint != 0;
+    animateOnPaint = 0;
+    FillRect(surface, &client, backgroundBrush);
+    drawBoard(surface, animate);
+    drawInfoPanel(surface, layout);
   }
   EndPaint(hwnd, &paint);
 }

@@ -28,7 +28,7 @@ POINT panelPosition(const ScreenLayout& layout, bool isPopup) {
 
 }  // namespace
 
-void GameWindow::drawDigits(HDC surface, int32_t dx, int32_t dy, const char* text, int count) {
+void GameWindow::drawDigits(HDC surface, BitmapSource& source, int32_t dx, int32_t dy, const char* text, int count) {
   const POINT panel = panelPosition(*layout, infoPopupVisible != 0);
   int32_t x = panel.x + dx;
   const int32_t y = panel.y + dy;
@@ -36,19 +36,21 @@ void GameWindow::drawDigits(HDC surface, int32_t dx, int32_t dy, const char* tex
   for (int i = 0; i < count; ++i) {
     if (text[i] < '0' || text[i] > '9') continue;
     const int digit = text[i] - '0';
-    copyFromBitmap(surface, x, y, digitWidth[digit], strip.cy, digitsBitmap, digitOffset[digit], 0);
+    source.copy(surface, x, y, digitWidth[digit], strip.cy, digitsBitmap, digitOffset[digit], 0);
     x += digitWidth[digit];
   }
 }
 
 void GameWindow::drawInfoPanel(HDC surface, const ScreenLayout* screenLayout) {
-  if (hotspotBitmap) drawStripFrame(surface, screenLayout->hotspotX, screenLayout->hotspotY, hotspotBitmap, 0, 1);
+  BitmapSource source;
+  if (hotspotBitmap) source.copyFrame(surface, screenLayout->hotspotX, screenLayout->hotspotY, hotspotBitmap, 0, 1);
   const POINT panel = panelPosition(*screenLayout, infoPopupVisible != 0);
-  drawStripFrame(surface, panel.x, panel.y, panelBitmap, 0, 1);
-  drawStripFrame(surface, panel.x + screenLayout->modeIconDX, panel.y + screenLayout->modeIconDY, modeIconBitmap,
-                 board.isWrapAround() ? 1 : 0, modeLabelFrames);
-  drawDigits(surface, screenLayout->numberDX, screenLayout->numberDY, formatThreeDigits(currentPuzzle + 1).data(), 3);
-  drawDigits(surface, screenLayout->turnsDX, screenLayout->turnsDY, formatThreeDigits(turnCount).data(), 3);
+  source.copyFrame(surface, panel.x, panel.y, panelBitmap, 0, 1);
+  source.copyFrame(surface, panel.x + screenLayout->modeIconDX, panel.y + screenLayout->modeIconDY, modeIconBitmap,
+                   board.isWrapAround() ? 1 : 0, modeLabelFrames);
+  drawDigits(surface, source, screenLayout->numberDX, screenLayout->numberDY,
+             formatThreeDigits(currentPuzzle + 1).data(), 3);
+  drawDigits(surface, source, screenLayout->turnsDX, screenLayout->turnsDY, formatThreeDigits(turnCount).data(), 3);
 }
 
 bool GameWindow::hitsHotspot(int32_t x, int32_t y) const {

@@ -11,5 +11,24 @@ SIZE bitmapSize(HBITMAP bitmap);
 // made for it; nothing is drawn when the bitmap cannot be selected.
 void copyFromBitmap(HDC surface, int32_t x, int32_t y, int32_t width, int32_t height, HBITMAP bitmap,
                     int32_t sourceX, int32_t sourceY);
-// Copies frame frameIndex of a bitmap holding frameCount frames stacked vertically to (x, y).
-void drawStripFrame(HDC surface, int32_t x, int32_t y, HBITMAP bitmap, int32_t frameIndex, int32_t frameCount);
+
+// One memory context that any number of copies are made from, so a drawing of many pieces (the
+// information panel's bitmaps and digits) makes one context instead of one per piece.
+class BitmapSource {
+ public:
+  BitmapSource();
+  ~BitmapSource();
+  BitmapSource(const BitmapSource&) = delete;
+  BitmapSource& operator=(const BitmapSource&) = delete;
+
+  // The same copy as copyFromBitmap: nothing is drawn when the bitmap cannot be selected.
+  void copy(HDC surface, int32_t x, int32_t y, int32_t width, int32_t height, HBITMAP bitmap, int32_t sourceX,
+            int32_t sourceY);
+  // Copies frame frameIndex of a bitmap holding frameCount frames stacked vertically to (x, y).
+  void copyFrame(HDC surface, int32_t x, int32_t y, HBITMAP bitmap, int32_t frameIndex, int32_t frameCount);
+
+ private:
+  HDC context_ = nullptr;
+  HGDIOBJ original_ = nullptr;  // the context's own bitmap, selected back before it goes
+  HBITMAP selected_ = nullptr;
+};
