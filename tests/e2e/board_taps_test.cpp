@@ -8,9 +8,6 @@
 namespace e2e {
 namespace {
 
-// The client area starts 26 pixels down the screen, under the title strip.
-constexpr int clientTop = 26;
-
 // A puzzle solved by turning the computer at (x, y) once; the server sits to its left, or, for a
 // computer in column 0, to its right.
 TestPuzzle puzzleSolvedAt(int x, int y) {

@@ -12,7 +12,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <gtest/gtest.h>
 
 extern char** environ;
 
@@ -51,18 +50,12 @@ bool Screenshot::sameArea(const Screenshot& other, int left, int top, int right,
   return true;
 }
 
-GameDevice::GameDevice() {
-  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-  folder_ = fs::temp_directory_path() /
-            ("cablora-game-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" + std::to_string(getpid()));
-  fs::remove_all(folder_);
-  fs::create_directories(folder_);
-}
+GameDevice::GameDevice() = default;
 
-GameDevice::~GameDevice() { fs::remove_all(folder_); }
+GameDevice::~GameDevice() = default;
 
 std::string GameDevice::devicePath(const std::string& name) const {
-  std::string path = (folder_ / name).string();
+  std::string path = (folder() / name).string();
   for (char& c : path)
     if (c == '/') c = '\\';
   return path;
@@ -95,11 +88,11 @@ void GameDevice::writeDataFile(const std::string& name, const std::vector<TestPu
     bytes[entry + 1] = puzzles[i].turnLimit;
     std::copy(puzzles[i].cells.begin(), puzzles[i].cells.end(), bytes.begin() + static_cast<long>(entry + 2));
   }
-  writeBytes(folder_ / name, bytes);
+  writeBytes(folder() / name, bytes);
 }
 
 void GameDevice::copyShippedPack(const std::string& name) const {
-  fs::copy_file(fs::path(CABLORA_SOURCE_DIR) / "data" / name, folder_ / name, fs::copy_options::overwrite_existing);
+  fs::copy_file(fs::path(CABLORA_SOURCE_DIR) / "data" / name, folder() / name, fs::copy_options::overwrite_existing);
 }
 
 void GameDevice::writeProgress(const std::string& name, uint32_t savedIndex, const std::vector<uint32_t>& solved) const {
@@ -107,24 +100,24 @@ void GameDevice::writeProgress(const std::string& name, uint32_t savedIndex, con
   bytes[1] = 1;  // the tag, 256
   for (int i = 0; i < 4; ++i) bytes[4 + static_cast<size_t>(i)] = static_cast<uint8_t>(savedIndex >> (8 * i));
   for (uint32_t index : solved) bytes[8 + index / 8] |= static_cast<uint8_t>(0x80 >> (index % 8));
-  writeBytes(folder_ / name, bytes);
+  writeBytes(folder() / name, bytes);
 }
 
 std::vector<uint8_t> GameDevice::readFile(const std::string& name) const {
-  std::ifstream in(folder_ / name, std::ios::binary);
+  std::ifstream in(folder() / name, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool GameDevice::exists(const std::string& name) const { return fs::exists(folder_ / name); }
+bool GameDevice::exists(const std::string& name) const { return fs::exists(folder() / name); }
 
 int GameDevice::run(const std::vector<std::string>& script, const std::string& screen) {
   {
-    std::ofstream out(folder_ / "script.txt");
+    std::ofstream out(folder() / "script.txt");
     for (const std::string& line : script) out << line << "\n";
   }
-  const std::string folder = folder_.string(), scriptPath = (folder_ / "script.txt").string();
-  const std::string logPath = (folder_ / "log.jsonl").string(), errorPath = (folder_ / "errors.txt").string();
-  std::vector<std::string> arguments = {CABLORA_EXECUTABLE, "--screen", screen,  "--folder", folder,
+  const std::string folderPath = folder().string(), scriptPath = (folder() / "script.txt").string();
+  const std::string logPath = (folder() / "log.jsonl").string(), errorPath = (folder() / "errors.txt").string();
+  std::vector<std::string> arguments = {CABLORA_EXECUTABLE, "--screen", screen,  "--folder", folderPath,
                                         "--script",         scriptPath, "--log", logPath};
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -142,14 +135,14 @@ int GameDevice::run(const std::vector<std::string>& script, const std::string& s
 }
 
 std::string GameDevice::errors() const {
-  std::ifstream in(folder_ / "errors.txt");
+  std::ifstream in(folder() / "errors.txt");
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
 std::string GameDevice::log() const {
-  std::ifstream in(folder_ / "log.jsonl");
+  std::ifstream in(folder() / "log.jsonl");
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
@@ -157,7 +150,7 @@ std::string GameDevice::log() const {
 
 std::vector<std::string> GameDevice::events(const std::string& kind) const {
   std::vector<std::string> found;
-  std::ifstream in(folder_ / "log.jsonl");
+  std::ifstream in(folder() / "log.jsonl");
   for (std::string line; std::getline(in, line);) {
     if (hasField(line, "event", kind)) found.push_back(line);
   }
@@ -174,7 +167,7 @@ Screenshot decodeImage(const fs::path& path) {
   return image;
 }
 
-Screenshot GameDevice::shot(const std::string& name) const { return decodeImage(folder_ / name); }
+Screenshot GameDevice::shot(const std::string& name) const { return decodeImage(folder() / name); }
 
 bool hasField(const std::string& line, const std::string& key, const std::string& value) {
   return line.find("\"" + key + "\":\"" + value + "\"") != std::string::npos;

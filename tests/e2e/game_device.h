@@ -9,7 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "support/game_screen.h"
+#include "support/temp_folder.h"
+
 namespace e2e {
+
+using support::clientBottom;
+using support::clientTop;
+using support::isSolvedIn;
+using support::savedIndexOf;
+using support::tapOn;
 
 // One puzzle as a data file stores it: mode, turn limit and the 90 cells row by row.
 struct TestPuzzle {
@@ -56,7 +65,7 @@ class GameDevice {
   GameDevice(const GameDevice&) = delete;
   GameDevice& operator=(const GameDevice&) = delete;
 
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
   // The device path of a file in the folder (backslashes).
   std::string devicePath(const std::string& name) const;
 
@@ -80,7 +89,7 @@ class GameDevice {
   Screenshot shot(const std::string& name) const;
 
  private:
-  std::filesystem::path folder_;
+  support::TempFolder folder_;
 };
 
 // The texts of the game's messages, as the log writes them (JSON escapes).

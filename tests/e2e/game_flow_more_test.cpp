@@ -7,20 +7,6 @@
 namespace e2e {
 namespace {
 
-constexpr int clientTop = 26;
-constexpr int clientBottom = 320 - 26;  // the menu bar fills the lowest 26 pixels
-
-// The screen point in the middle of tile (x, y) on the 240x320 screen (24 x 24 tiles from (0, 0)).
-std::string tapOn(int x, int y) { return "tap " + std::to_string(x * 24 + 12) + " " + std::to_string(clientTop + y * 24 + 12); }
-
-uint32_t savedIndexOf(const std::vector<uint8_t>& progress) {
-  return progress[4] | (progress[5] << 8) | (progress[6] << 16) | (static_cast<uint32_t>(progress[7]) << 24);
-}
-
-bool isSolvedIn(const std::vector<uint8_t>& progress, uint32_t index) {
-  return (progress[8 + index / 8] & (0x80 >> (index % 8))) != 0;
-}
-
 // Whether the two shots show the same client area (board and panel) on the 240x320 screen.
 bool sameClientArea(const Screenshot& a, const Screenshot& b) {
   return a.width == 240 && b.width == 240 && a.sameArea(b, 0, clientTop, 240, clientBottom);

@@ -7,21 +7,12 @@
 namespace e2e {
 namespace {
 
-constexpr int clientTop = 26;
-
-// The screen point in the middle of tile (x, y) on the 240x320 screen (24 x 24 tiles from (0, 0)).
-std::string tapOn(int x, int y) { return "tap " + std::to_string(x * 24 + 12) + " " + std::to_string(clientTop + y * 24 + 12); }
-
 // A puzzle whose computer at (3, 3) needs three turns: it faces down, and faces left after three.
 TestPuzzle threeTurnPuzzle(uint8_t turnLimit) {
   TestPuzzle puzzle = oneTurnPuzzle(3, 3);
   puzzle.set(3, 3, 0x04);
   puzzle.turnLimit = turnLimit;
   return puzzle;
-}
-
-uint32_t savedIndexOf(const std::vector<uint8_t>& progress) {
-  return progress[4] | (progress[5] << 8) | (progress[6] << 16) | (static_cast<uint32_t>(progress[7]) << 24);
 }
 
 TEST(GameFlowTest, TheTurnLimitLetsLimitTurnsPassAndTheNextEitherSolvesOrRestarts) {

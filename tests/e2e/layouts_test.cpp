@@ -7,8 +7,6 @@
 namespace e2e {
 namespace {
 
-constexpr int clientTop = 26;
-
 // A picture decoded from the program's artwork.
 Screenshot artwork(const std::string& name) {
   return decodeImage(std::string(CABLORA_SOURCE_DIR) + "/resources/art/" + name);

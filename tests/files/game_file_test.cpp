@@ -7,9 +7,11 @@
 #include <cstring>
 
 #include "pdb_fixture.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
+
+using support::TempFolder;
 
 bool sameEntry(const PuzzleEntry* entry, const PuzzleEntry& expected) {
   return entry != nullptr && std::memcmp(entry, &expected, sizeof expected) == 0;

@@ -5,9 +5,11 @@
 
 #include <cstring>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
+
+using support::TempFolder;
 
 PathBuffer dataPathIn(const TempFolder& folder, const std::string& name) {
   PathBuffer path;
