@@ -20,7 +20,7 @@
 #include "platform/resources/program_module.h"
 #include "platform/window/window_system.h"
 #include "play/game_window.h"
-#include "shell/program_module.h"
+#include "play/program_module.h"
 
 namespace {
 

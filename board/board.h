@@ -36,6 +36,9 @@ class Board {
   // A memory context with tileStrip selected, kept by whoever loaded the strip, so drawing a cell
   // needs no context of its own. Null: each cell is copied through a context made for it.
   HDC tileSource = nullptr;
+  // The animation that a refresh in Transition mode plays, given by the presentation together with the
+  // strip (the board draws, but does not know how a new puzzle is revealed). Null: every cell at once.
+  void (*transition)(const Board& board, HDC surface) = nullptr;
 
   // Addressing (board_addressing.cpp). Any 32-bit coordinates: on the board they name a cell; off it
   // they wrap around in wrap-around mode and name the outside cell in standard mode. The outside cell
@@ -56,10 +59,8 @@ class Board {
   // Recomputes power, then draws what the mode asks for (board_refresh.cpp).
   void refresh(HDC surface, RefreshMode kind);
 
-  // Drawing (view/): one cell at (originX + x * tileWidth, originY + y * tileHeight), x 0..9, y 0..8.
+  // Drawing (cell_drawing.cpp): one cell at (originX + x * tileWidth, originY + y * tileHeight), x 0..9, y 0..8.
   void drawCell(HDC surface, int32_t x, int32_t y, CellFace face) const;
-  // The animation of a refresh in Transition mode.
-  void playTransition(HDC surface) const;
 
  private:
   // The index into `cells` of the cell that (x, y) addresses, or -1 for the outside cell.

@@ -7,14 +7,16 @@ void Board::refresh(HDC surface, RefreshMode kind) {
   Cell snapshot[CellCount];
   std::memcpy(snapshot, cells, sizeof snapshot);
   recomputePower();
-  if (kind == RefreshMode::Transition) {
-    playTransition(surface);
+  if (kind == RefreshMode::Transition && transition != nullptr) {
+    transition(*this, surface);
     return;
   }
+  // Without an animation to play, a transition shows the new puzzle at once.
   for (int32_t y = 0; y < Rows; ++y) {
     for (int32_t x = 0; x < Columns; ++x) {
       int32_t index = x * Rows + y;
-      if (kind == RefreshMode::AllCells || cells[index] != snapshot[index]) drawCell(surface, x, y, CellFace::Contents);
+      const bool isDrawn = kind != RefreshMode::ChangedCells || cells[index] != snapshot[index];
+      if (isDrawn) drawCell(surface, x, y, CellFace::Contents);
     }
   }
 }

@@ -5,17 +5,8 @@
 
 #include <cstring>
 
+#include "files/byte_order.h"
 #include "platform.h"
-
-namespace {
-
-uint32_t bigEndian16(const uint8_t* bytes) { return (uint32_t{bytes[0]} << 8) | bytes[1]; }
-
-uint32_t bigEndian32(const uint8_t* bytes) {
-  return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | bytes[3];
-}
-
-}  // namespace
 
 bool GameFile::load(const char16_t* path) {
   HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -50,12 +41,12 @@ void GameFile::release() {
 
 bool GameFile::isValid() const {
   if (data == nullptr || size < RecordCountOffset + 2) return false;
-  return bigEndian16(data + RecordCountOffset) != 0;
+  return readBigEndian(data + RecordCountOffset, 2) != 0;
 }
 
 bool GameFile::record0Offset(uint64_t& offset) const {
   if (data == nullptr || size < Record0OffsetField + 4) return false;
-  offset = bigEndian32(data + Record0OffsetField);
+  offset = readBigEndian(data + Record0OffsetField, 4);
   return true;
 }
 

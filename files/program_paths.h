@@ -2,6 +2,7 @@
 #pragma once
 
 #include "files/path_buffer.h"
+#include "platform.h"
 
-// The program's own full path, as the platform reports it.
-PathBuffer programPath();
+// The full path of the module, as the platform reports it (overflowed when it does not fit).
+PathBuffer programPath(HINSTANCE module);

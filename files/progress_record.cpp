@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "files/byte_order.h"
 #include "platform.h"
 
 namespace {
@@ -24,14 +25,6 @@ bool readPiece(HANDLE file, uint8_t* piece, DWORD width) {
 bool writePiece(HANDLE file, const uint8_t* piece, DWORD width) {
   DWORD bytesWritten = 0;
   return WriteFile(file, piece, width, &bytesWritten, nullptr) != FALSE && bytesWritten != 0;
-}
-
-uint32_t fromLittleEndian(const uint8_t* bytes) {
-  return uint32_t{bytes[0]} | (uint32_t{bytes[1]} << 8) | (uint32_t{bytes[2]} << 16) | (uint32_t{bytes[3]} << 24);
-}
-
-void toLittleEndian(uint32_t value, uint8_t* bytes) {
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 }  // namespace
@@ -58,7 +51,7 @@ void ProgressRecord::load(const PathBuffer& dataPath) {
   uint8_t tag[4] = {};
   uint8_t index[4] = {};
   if (readPiece(file, tag, sizeof tag) && readPiece(file, index, sizeof index)) {
-    savedIndex = fromLittleEndian(index);
+    savedIndex = readLittleEndian(index, 4);
     readPiece(file, solved, sizeof solved);
   }
   CloseHandle(file);
@@ -70,8 +63,8 @@ void ProgressRecord::save(const PathBuffer& dataPath) const {
   if (file == INVALID_HANDLE_VALUE) return;
   uint8_t tag[4];
   uint8_t index[4];
-  toLittleEndian(FormatTag, tag);
-  toLittleEndian(savedIndex, index);
+  writeLittleEndian(tag, FormatTag, 4);
+  writeLittleEndian(index, savedIndex, 4);
   if (writePiece(file, tag, sizeof tag) && writePiece(file, index, sizeof index)) writePiece(file, solved, sizeof solved);
   CloseHandle(file);
 }

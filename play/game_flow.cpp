@@ -2,9 +2,10 @@
 #include <string>
 #include <string_view>
 
-#include "shell/resource_ids.h"
+#include "play/resource_ids.h"
 #include "play/game_window.h"
-#include "shell/html_page_window.h"
+#include "play/html_page_window.h"
+#include "view/sweep_patterns.h"
 
 namespace {
 

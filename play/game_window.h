@@ -1,5 +1,7 @@
 // The main window object, which is also the game context: the puzzle in play, the loaded data file,
-// its progress, the artwork and the menus, and every operation of the game on them.
+// its progress, the artwork and the menus, and every operation of the game on them. Its members are
+// defined in play/ (the game, which calls down into files/ and view/) and in shell/ (start-up,
+// teardown and the message table, which call the game); nothing below play/ defines any of them.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +11,9 @@
 #include "files/path_buffer.h"
 #include "files/progress_record.h"
 #include "platform.h"
-#include "shell/window_object.h"
+#include "play/window_object.h"
 #include "view/off_screen_buffer.h"
 #include "view/screen_layout.h"
-#include "view/strip_drawing.h"
-#include "view/sweep_patterns.h"
 
 class GameWindow : public WindowObject {
  public:
@@ -22,7 +22,8 @@ class GameWindow : public WindowObject {
   ~GameWindow() override;
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
-  // The drop-down menus of the menu bar's Game and Puzzle buttons, fetched afresh into popupMenu.
+  // The drop-down menus of the menu bar's Game and Puzzle buttons, fetched afresh into popupMenu
+  // (play/menu_bar_menus.cpp).
   HMENU gamePopup();
   HMENU puzzlePopup();
 
@@ -31,7 +32,8 @@ class GameWindow : public WindowObject {
   void onKey(WPARAM key);
   void onTap(uint32_t x, uint32_t y);
   void onCommand(WPARAM command);
-  // The program's one message box: a text from the string table, the window's title as caption.
+  // The program's one message box: a text from the string table, the window's title as caption
+  // (play/message_box.cpp).
   int showMessage(UINT textId, UINT flags);
 
   // The game flow (play/game_flow.cpp).
@@ -49,24 +51,23 @@ class GameWindow : public WindowObject {
   // Takes the menu back to "Puzzle 1" alone and builds it again for the data file now loaded.
   void rebuildPuzzleMenu();
 
-  // The data files (files/game_file_catalogue.cpp, files/settings_file.cpp).
+  // The data files (play/catalogue_menu.cpp, play/startup_file.cpp, over files/).
   void buildCatalogue();
   void loadStartupGameFile();
   bool switchGameFile(UINT commandId, bool atStartup);
   void saveSettings();
 
-  // Presentation (view/).
+  // Presentation (play/game_window_paint.cpp, over view/).
   void loadArtwork();
   void drawCursorOutline(HDC surface);
   void drawBoard(HDC surface, bool animate);
   void onPaint();
-  void drawDigits(HDC surface, BitmapSource& source, int32_t dx, int32_t dy, const char* text, int count);
   void drawInfoPanel(HDC surface, const ScreenLayout* screenLayout);
   void showInfoPopup();
   void hideInfoPopup();
   bool hitsHotspot(int32_t x, int32_t y) const;
 
-  // Help pages (shell/).
+  // Help pages (shell/about_page.cpp).
   void showAbout();
 
   // Members in this order.

@@ -2,7 +2,7 @@
 // five puzzles of the block before are solved.
 #include <string>
 
-#include "shell/resource_ids.h"
+#include "play/resource_ids.h"
 #include "play/game_window.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // The About page, with the program's version in place of its placeholder.
-#include "shell/resource_ids.h"
+#include "play/resource_ids.h"
 #include "play/game_window.h"
-#include "shell/html_page_window.h"
-#include "shell/wide_text.h"
+#include "play/html_page_window.h"
+#include "files/wide_text.h"
+#include "play/page_resource.h"
 
 namespace {
 

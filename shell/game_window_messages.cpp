@@ -1,12 +1,9 @@
-// The main window's message table: paints, keys, taps, timers and menu commands, and the program's
-// message box.
-#include "shell/resource_ids.h"
+// The main window's message table: paints, keys, taps, timers and menu commands.
+#include "play/resource_ids.h"
 #include "play/game_window.h"
-#include "shell/program_module.h"
+#include "play/program_module.h"
 
 namespace {
-
-constexpr int maxTitle = 255;
 
 // The page that offers more puzzle data files; fixed when the program is built.
 constexpr const char16_t* downloadPageAddress = CABLORA_DOWNLOAD_PAGE_ADDRESS;
@@ -103,12 +100,4 @@ void GameWindow::onCommand(WPARAM command) {
       openDownloadPage();
       break;
   }
-}
-
-int GameWindow::showMessage(UINT textId, UINT flags) {
-  WCHAR text[maxLoadedText + 1] = {};
-  LoadStringW(resourceModule, textId, text, maxLoadedText + 1);
-  WCHAR title[maxTitle + 1] = {};
-  GetWindowTextW(hwnd, title, maxTitle + 1);
-  return MessageBoxW(hwnd, text, title, flags);
 }

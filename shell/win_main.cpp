@@ -1,6 +1,6 @@
 // The program's entry point: one copy per device, the window class, the main window's run and the end.
 #include "play/game_window.h"
-#include "shell/program_module.h"
+#include "play/program_module.h"
 
 namespace {
 

@@ -1,40 +1,41 @@
 // Loading the artwork of the chosen screen layout: bitmaps, digit metrics, background brush and the
 // board's tile geometry.
-#include "play/game_window.h"
-#include "shell/program_module.h"
+#include "view/artwork.h"
+
 #include "view/strip_drawing.h"
+#include "view/transition.h"
 
 namespace {
 
 constexpr UINT backgroundPatternId = 101;
 constexpr int tileFrameCount = 42;
 
-HBITMAP loadGif(int32_t id) { return id != 0 ? SHLoadImageResource(resourceModule, static_cast<UINT>(id)) : nullptr; }
-
 }  // namespace
 
-void GameWindow::loadArtwork() {
-  layout = chooseScreenLayout();
-  modeIconBitmap = loadGif(layout->modeIconId);
-  panelBitmap = loadGif(layout->panelId);
-  digitsBitmap = loadGif(layout->digitsId);
-  hotspotBitmap = loadGif(layout->hotspotId);
+HBITMAP loadArtworkBitmap(HINSTANCE module, int32_t id) {
+  return id != 0 ? SHLoadImageResource(module, static_cast<UINT>(id)) : nullptr;
+}
 
+HBRUSH loadBackgroundBrush(HINSTANCE module) {
+  HBITMAP pattern = loadArtworkBitmap(module, backgroundPatternId);
+  HBRUSH brush = CreatePatternBrush(pattern);
+  DeleteObject(pattern);
+  return brush;
+}
+
+void measureDigits(const ScreenLayout& layout, int32_t widths[10], int32_t offsets[10]) {
   int32_t offset = 0;
   for (int i = 0; i < 10; ++i) {
-    digitWidth[i] = layout->digitWidths[i];
-    digitOffset[i] = offset;
-    offset += digitWidth[i];
+    widths[i] = layout.digitWidths[i];
+    offsets[i] = offset;
+    offset += widths[i];
   }
+}
 
-  // The brush keeps its own copy of the pattern, so the bitmap goes at once.
-  HBITMAP pattern = loadGif(backgroundPatternId);
-  backgroundBrush = CreatePatternBrush(pattern);
-  DeleteObject(pattern);
-
-  board.tileStrip = loadGif(layout->tileStripId);
-  board.originX = layout->boardOriginX;
-  board.originY = layout->boardOriginY;
+void giveBoardItsTiles(Board& board, HINSTANCE module, const ScreenLayout& layout) {
+  board.tileStrip = loadArtworkBitmap(module, layout.tileStripId);
+  board.originX = layout.boardOriginX;
+  board.originY = layout.boardOriginY;
   board.tileSource = board.tileStrip ? CreateCompatibleDC(nullptr) : nullptr;
   if (board.tileSource && !SelectObject(board.tileSource, board.tileStrip)) {
     DeleteDC(board.tileSource);
@@ -43,4 +44,12 @@ void GameWindow::loadArtwork() {
   const SIZE strip = bitmapSize(board.tileStrip);
   board.tileWidth = strip.cx;
   board.tileHeight = strip.cy / tileFrameCount;
+  board.transition = &playTransition;
+}
+
+void takeTilesFromBoard(Board& board) {
+  if (board.tileSource) DeleteDC(board.tileSource);
+  board.tileSource = nullptr;
+  DeleteObject(board.tileStrip);
+  board.tileStrip = nullptr;
 }

@@ -8,11 +8,29 @@
 
 const ScreenLayout screenLayouts[ScreenLayoutCount] = {
     // 240 x 320: 24 x 24 tiles, the wide panel under the board, no hotspot.
-    {240, 320, 108, 0, 216, 10, 206, 106, 118, 30, 102, CABLORA_DIGIT_WIDTHS, 87, 9, 210, 9, 104, 0, 0, 0, 0, 0},
+    {.screenWidth = 240, .screenHeight = 320,
+     .panelId = 108, .panelX = 0, .panelY = 216, .popupPanelX = 10, .popupPanelY = 206,
+     .modeIconId = 106, .modeIconDX = 118, .modeIconDY = 30,
+     .digitsId = 102, .digitWidths = CABLORA_DIGIT_WIDTHS,
+     .numberDX = 87, .numberDY = 9, .turnsDX = 210, .turnsDY = 9,
+     .tileStripId = 104, .boardOriginX = 0, .boardOriginY = 0,
+     .hotspotId = 0, .hotspotX = 0, .hotspotY = 0},
     // 240 x 240: 23 x 20 tiles, the wide panel out of sight until the hotspot pops it up.
-    {240, 240, 108, 0, 256, -1, 136, 106, 118, 30, 102, CABLORA_DIGIT_WIDTHS, 87, 9, 210, 9, 103, -2, 0, 105, 227, 136},
+    {.screenWidth = 240, .screenHeight = 240,
+     .panelId = 108, .panelX = 0, .panelY = 256, .popupPanelX = -1, .popupPanelY = 136,
+     .modeIconId = 106, .modeIconDX = 118, .modeIconDY = 30,
+     .digitsId = 102, .digitWidths = CABLORA_DIGIT_WIDTHS,
+     .numberDX = 87, .numberDY = 9, .turnsDX = 210, .turnsDY = 9,
+     .tileStripId = 103, .boardOriginX = -2, .boardOriginY = 0,
+     .hotspotId = 105, .hotspotX = 227, .hotspotY = 136},
     // 320 x 240: 23 x 20 tiles, the tall panel right of the board, no hotspot.
-    {320, 240, 107, 231, 1, 231, 1, 106, 27, 74, 102, CABLORA_DIGIT_WIDTHS, 65, 26, 65, 118, 103, 0, 2, 0, 0, 0},
+    {.screenWidth = 320, .screenHeight = 240,
+     .panelId = 107, .panelX = 231, .panelY = 1, .popupPanelX = 231, .popupPanelY = 1,
+     .modeIconId = 106, .modeIconDX = 27, .modeIconDY = 74,
+     .digitsId = 102, .digitWidths = CABLORA_DIGIT_WIDTHS,
+     .numberDX = 65, .numberDY = 26, .turnsDX = 65, .turnsDY = 118,
+     .tileStripId = 103, .boardOriginX = 0, .boardOriginY = 2,
+     .hotspotId = 0, .hotspotX = 0, .hotspotY = 0},
 };
 
 #undef CABLORA_DIGIT_WIDTHS

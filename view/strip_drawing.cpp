@@ -7,19 +7,6 @@ SIZE bitmapSize(HBITMAP bitmap) {
   return SIZE{info.bmWidth, info.bmHeight};
 }
 
-void copyFromBitmap(HDC surface, int32_t x, int32_t y, int32_t width, int32_t height, HBITMAP bitmap,
-                    int32_t sourceX, int32_t sourceY) {
-  HDC source = CreateCompatibleDC(surface);
-  if (source == nullptr) return;
-  // Without the bitmap selected the copy would come from the memory context's own blank bitmap.
-  HGDIOBJ previous = SelectObject(source, bitmap);
-  if (previous != nullptr) {
-    BitBlt(surface, x, y, width, height, source, sourceX, sourceY, SRCCOPY);
-    SelectObject(source, previous);
-  }
-  DeleteDC(source);
-}
-
 BitmapSource::BitmapSource() : context_(CreateCompatibleDC(nullptr)) {}
 
 BitmapSource::~BitmapSource() {

@@ -7,10 +7,6 @@
 
 // The size of a bitmap; 0 x 0 for an empty handle.
 SIZE bitmapSize(HBITMAP bitmap);
-// Copies a rectangle of a bitmap to (x, y) of the surface as a plain copy, through a memory context
-// made for it; nothing is drawn when the bitmap cannot be selected.
-void copyFromBitmap(HDC surface, int32_t x, int32_t y, int32_t width, int32_t height, HBITMAP bitmap,
-                    int32_t sourceX, int32_t sourceY);
 
 // One memory context that any number of copies are made from, so a drawing of many pieces (the
 // information panel's bitmaps and digits) makes one context instead of one per piece.
@@ -21,7 +17,8 @@ class BitmapSource {
   BitmapSource(const BitmapSource&) = delete;
   BitmapSource& operator=(const BitmapSource&) = delete;
 
-  // The same copy as copyFromBitmap: nothing is drawn when the bitmap cannot be selected.
+  // Copies a rectangle of a bitmap to (x, y) of the surface as a plain copy; nothing is drawn when the
+  // bitmap cannot be selected.
   void copy(HDC surface, int32_t x, int32_t y, int32_t width, int32_t height, HBITMAP bitmap, int32_t sourceX,
             int32_t sourceY);
   // Copies frame frameIndex of a bitmap holding frameCount frames stacked vertically to (x, y).

@@ -1,6 +1,7 @@
 // The transition that reveals a newly started puzzle: the board area fills with empty tiles in one
 // sweep pattern, then, after a pause, the new puzzle's tiles appear in another.
-#include "board/board.h"
+#include "view/transition.h"
+
 #include "view/sweep_patterns.h"
 
 int32_t transitionIndex = 0;
@@ -17,9 +18,9 @@ void sweep(const Board& board, HDC surface, int pattern, CellFace face) {
 
 }  // namespace
 
-void Board::playTransition(HDC surface) const {
+void playTransition(const Board& board, HDC surface) {
   const TransitionPair pair = transitionPairs[transitionIndex & (TransitionPairCount - 1)];
-  sweep(*this, surface, pair.out, CellFace::Blank);
+  sweep(board, surface, pair.out, CellFace::Blank);
   Sleep(BetweenSweepsPauseMs);
-  sweep(*this, surface, pair.in, CellFace::Contents);
+  sweep(board, surface, pair.in, CellFace::Contents);
 }

@@ -7,7 +7,7 @@
 
 #include "board/board.h"
 #include "board_builder.h"
-#include "view/tile_frame_table.h"
+#include "board/tile_frame_table.h"
 #include "view/tile_test_canvas.h"
 
 namespace {

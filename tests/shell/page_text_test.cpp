@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "platform/resources/resource_table.h"
-#include "shell/wide_text.h"
+#include "files/wide_text.h"
+#include "play/page_resource.h"
 
 namespace {
 

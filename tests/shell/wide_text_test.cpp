@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/wide_text.h"
+#include "files/wide_text.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "platform/resources/program_module.h"
 #include "platform/window_test_device.h"
-#include "shell/dialog_window.h"
-#include "shell/html_page_window.h"
-#include "shell/program_module.h"
+#include "play/dialog_window.h"
+#include "play/html_page_window.h"
+#include "play/program_module.h"
 
 namespace {
 

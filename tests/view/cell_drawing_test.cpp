@@ -3,7 +3,7 @@
 
 #include "board/board.h"
 #include "tile_test_canvas.h"
-#include "view/tile_frame_table.h"
+#include "board/tile_frame_table.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "board/board.h"
 #include "platform.h"
 #include "platform/gdi/gdi_objects.h"
-#include "view/tile_frame_table.h"
+#include "board/tile_frame_table.h"
 
 class TileTestCanvas {
  public:

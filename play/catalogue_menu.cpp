@@ -1,60 +1,18 @@
 // The catalogue of data files in the program's folder, shown as the "Game file" submenu, and switching
-// to the data file of one of its items.
-#include <cstring>
-
-#include "shell/resource_ids.h"
+// to the data file of one of its items: the menu items are the catalogue once it is built.
+#include "play/resource_ids.h"
+#include "files/catalogue_list.h"
 #include "files/catalogue_names.h"
 #include "files/program_paths.h"
 #include "play/game_window.h"
-#include "shell/program_module.h"
+#include "play/program_module.h"
 
 namespace {
 
 // What the platform's menu-state query answers for an item that does not exist.
 constexpr UINT missingMenuItem = 0xFFFFFFFF;
 
-// The found files' records, kept sorted by name without regard to case, in one block of the task
-// allocator that grows by one record per name.
-struct FoundFiles {
-  WIN32_FIND_DATAW* records = nullptr;
-  uint32_t count = 0;
-
-  ~FoundFiles() { CoTaskMemFree(records); }
-
-  void insert(const WIN32_FIND_DATAW& found) {
-    uint32_t lo = 0;
-    uint32_t hi = count;
-    bool isDuplicate = false;
-    while (lo < hi) {
-      const uint32_t mid = (lo + hi) / 2;
-      const int order = _wcsicmp(found.cFileName, records[mid].cFileName);
-      if (order == 0) isDuplicate = true;
-      if (order <= 0) hi = mid;
-      else lo = mid + 1;
-    }
-    if (isDuplicate) return;
-    void* grown = CoTaskMemRealloc(records, sizeof(WIN32_FIND_DATAW) * (count + 1));
-    if (!grown) return;  // the name is left out; the search goes on
-    records = static_cast<WIN32_FIND_DATAW*>(grown);
-    std::memmove(&records[lo + 1], &records[lo], sizeof(WIN32_FIND_DATAW) * (count - lo));
-    records[lo] = found;
-    ++count;
-  }
-};
-
-void findDataFiles(const PathBuffer& program, FoundFiles& files) {
-  PathBuffer pattern = program;
-  pattern.replaceFileName(nullptr).append(u"\\*.pdb");
-  WIN32_FIND_DATAW found{};
-  HANDLE search = FindFirstFileW(pattern.chars, &found);
-  if (search == INVALID_HANDLE_VALUE) return;
-  do {
-    if (isListableName(program, found.cFileName)) files.insert(found);
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
-}
-
-HMENU buildGameFileMenu(const FoundFiles& files) {
+HMENU buildGameFileMenu(const CatalogueList& files) {
   HMENU menu = CreatePopupMenu();
   for (uint32_t k = 0; k < files.count; ++k) {
     const PathBuffer label = catalogueLabel(files.records[k].cFileName);
@@ -82,8 +40,8 @@ UINT positionAfterFirstSeparator(HMENU menu) {
 
 void GameWindow::buildCatalogue() {
   // The list lives only while the menu is built: from then on the menu items are the catalogue.
-  FoundFiles files;
-  findDataFiles(programPath(), files);
+  CatalogueList files;
+  findDataFiles(programPath(instanceHandle), files);
   HMENU gameFileMenu = buildGameFileMenu(files);
 
   HMENU gameMenu = gamePopup();
@@ -101,7 +59,7 @@ bool GameWindow::switchGameFile(UINT commandId, bool atStartup) {
   const int labelLength = GetMenuStringW(gameMenu, commandId, label.chars, PathBuffer::Capacity, MF_BYCOMMAND);
   label.takeLength(static_cast<uint32_t>(labelLength < 0 ? 0 : labelLength));
 
-  dataPath = cataloguePath(programPath(), label.chars);
+  dataPath = cataloguePath(programPath(instanceHandle), label.chars);
   if (!gameFile.load(dataPath.chars)) return false;
   progress.load(dataPath);
   if (!atStartup) {

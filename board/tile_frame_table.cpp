@@ -1,5 +1,5 @@
 // Compile-time checks that the written-out tile frame table follows the rule its frames are drawn by.
-#include "view/tile_frame_table.h"
+#include "board/tile_frame_table.h"
 
 namespace {
 

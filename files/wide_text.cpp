@@ -1,5 +1,5 @@
 // The growable UTF-16 text that pages are built in.
-#include "shell/wide_text.h"
+#include "files/wide_text.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The program-wide module handles.
-#include "shell/program_module.h"
+#include "play/program_module.h"
 
 HINSTANCE instanceHandle = nullptr;
 HINSTANCE resourceModule = nullptr;

@@ -1,6 +1,6 @@
 // The window-object framework's root: binding a window to its object, routing every message to the
 // right object's message table, default processing, modal loops and the menu bar.
-#include "shell/window_object.h"
+#include "play/window_object.h"
 
 namespace {
 

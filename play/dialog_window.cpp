@@ -1,6 +1,6 @@
 // A window object hosting one view control: its dialog message table, the end of its modal run, the
 // view's link notifications and its teardown.
-#include "shell/dialog_window.h"
+#include "play/dialog_window.h"
 
 #include <string_view>
 

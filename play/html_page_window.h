@@ -2,7 +2,7 @@
 // the player presses "Close".
 #pragma once
 
-#include "shell/dialog_window.h"
+#include "play/dialog_window.h"
 
 class HtmlPageWindow : public DialogWindow {
  public:

@@ -2,7 +2,7 @@
 // dialog commands OK, Yes, Cancel and No.
 #pragma once
 
-#include "shell/window_object.h"
+#include "play/window_object.h"
 
 class DialogWindow : public WindowObject {
  public:

@@ -1,14 +1,15 @@
 // The choice of the data file at start-up, from the settings file or the catalogue, and the settings
 // file written at the end of the run.
-#include "shell/resource_ids.h"
+#include "play/resource_ids.h"
 #include "files/program_paths.h"
 #include "files/settings_record.h"
 #include "play/game_window.h"
+#include "play/program_module.h"
 
 namespace {
 
 PathBuffer settingsPath() {
-  PathBuffer path = programPath();
+  PathBuffer path = programPath(instanceHandle);
   return path.changeExtension(u".cfg");
 }
 
@@ -21,7 +22,7 @@ void readSettings(PathBuffer& dataPath) {
     dataPath = settings.storedPath;
     return;
   }
-  dataPath = programPath();
+  dataPath = programPath(instanceHandle);
   dataPath.changeExtension(u".pdb");
 }
 

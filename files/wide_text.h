@@ -21,7 +21,3 @@ struct WideText {
   // Gives the characters back to the task allocator; the text is empty again.
   void release();
 };
-
-// A page resource (type 23) decoded to UTF-16: UTF-16 with its byte-order mark, UTF-8 with its mark,
-// or else the system's single-byte code page. Empty when there is no such resource.
-WideText loadPageText(int pageId);
