@@ -92,15 +92,28 @@ void turnThroughTheMessageTable(benchmark::State& state) {
 }
 BENCHMARK(turnThroughTheMessageTable);
 
-// A full repaint: the board and the panel drawn off screen and copied in one operation.
+// A full repaint: the background, every cell and the panel drawn off screen and copied in one
+// operation (the kept bitmap's picture of the board is forgotten first, so nothing is reused).
 void offScreenRepaint(benchmark::State& state) {
+  GameWindow& window = game();
+  for (auto _ : state) {
+    window.boardPicture.isValid = false;
+    InvalidateRect(window.hwnd, nullptr, FALSE);
+    UpdateWindow(window.hwnd);
+  }
+}
+BENCHMARK(offScreenRepaint);
+
+// A repaint with nothing changed since the last (as when a box over the window closes): the kept
+// bitmap still holds the board, so only the panel is drawn again before the copy.
+void offScreenRepaintUnchanged(benchmark::State& state) {
   GameWindow& window = game();
   for (auto _ : state) {
     InvalidateRect(window.hwnd, nullptr, FALSE);
     UpdateWindow(window.hwnd);
   }
 }
-BENCHMARK(offScreenRepaint);
+BENCHMARK(offScreenRepaintUnchanged);
 
 // The baselines the two above are held against: plain copies of the same pixels through a window
 // context, from a memory bitmap made once. A turn changes one tile and the panel; a repaint the whole

@@ -12,6 +12,7 @@
 #include "files/progress_record.h"
 #include "platform.h"
 #include "play/window_object.h"
+#include "view/board_picture.h"
 #include "view/off_screen_buffer.h"
 #include "view/screen_layout.h"
 
@@ -62,6 +63,8 @@ class GameWindow : public WindowObject {
   void drawCursorOutline(HDC surface);
   void drawBoard(HDC surface, bool animate);
   void onPaint();
+  // The paint's drawing in the kept off-screen bitmap.
+  void paintOffScreen(HDC memory, const RECT& client, bool isNewBitmap);
   void drawInfoPanel(HDC surface, const ScreenLayout* screenLayout);
   void showInfoPopup();
   void hideInfoPopup();
@@ -93,6 +96,7 @@ class GameWindow : public WindowObject {
   int32_t infoPopupVisible = 0;
   // What only the screen needs, kept between paints: the bitmap the paint is drawn in off screen.
   OffScreenBuffer offScreen;
+  BoardPicture boardPicture;
 };
 
 // The id of the pop-up's window timer, and how long the pop-up stays.

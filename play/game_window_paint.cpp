@@ -5,6 +5,7 @@
 #include "play/program_module.h"
 #include "view/artwork.h"
 #include "view/board_frame.h"
+#include "view/board_picture.h"
 #include "view/info_panel.h"
 
 void GameWindow::loadArtwork() {
@@ -32,12 +33,11 @@ void GameWindow::onPaint() {
   GetClientRect(hwnd, &client);
   const int width = client.right - client.left;
   const int height = client.bottom - client.top;
-  HDC memory = animateOnPaint ? nullptr : offScreen.contextFor(surface, width, height);
+  bool isNewBitmap = false;
+  HDC memory = animateOnPaint ? nullptr : offScreen.contextFor(surface, width, height, isNewBitmap);
   if (memory != nullptr) {
     // The whole client area is drawn off screen, so the window changes in one copy.
-    fillAroundBoard(memory, client, board, backgroundBrush);
-    drawBoard(memory, false);
-    drawInfoPanel(memory, layout);
+    paintOffScreen(memory, client, isNewBitmap);
     BitBlt(surface, 0, 0, width, height, memory, 0, 0, SRCCOPY);
   } else {
     // The transition is seen as it is drawn, on a background filled under the board too; without an
@@ -49,6 +49,19 @@ void GameWindow::onPaint() {
     drawInfoPanel(surface, layout);
   }
   EndPaint(hwnd, &paint);
+}
+
+void GameWindow::paintOffScreen(HDC memory, const RECT& client, bool isNewBitmap) {
+  // The kept bitmap still holds the last paint: only the cells that changed since are drawn again
+  // (turns and starts draw straight on the window, not on it). The background around the board and
+  // the panel stand where they stood, unless the bitmap is new or the pop-up covered the board.
+  if (isNewBitmap) boardPicture.isValid = false;
+  if (!boardPicture.isValid) fillAroundBoard(memory, client, board, backgroundBrush);
+  board.recomputePower();
+  boardPicture.update(memory, board, cursorX, cursorY);
+  drawCursorOutline(memory);
+  drawInfoPanel(memory, layout);
+  if (infoPopupVisible) boardPicture.isValid = false;
 }
 
 void GameWindow::drawInfoPanel(HDC surface, const ScreenLayout* screenLayout) {

@@ -1,9 +1,11 @@
 // The kept off-screen bitmap and its memory context.
 #include "view/off_screen_buffer.h"
 
-HDC OffScreenBuffer::contextFor(HDC reference, int width, int height) {
+HDC OffScreenBuffer::contextFor(HDC reference, int width, int height, bool& isNew) {
+  isNew = false;
   if (context_ != nullptr && width == width_ && height == height_) return context_;
   release();
+  isNew = true;
   bitmap_ = CreateCompatibleBitmap(reference, width, height);
   if (bitmap_ == nullptr) return nullptr;
   context_ = CreateCompatibleDC(nullptr);

@@ -12,8 +12,9 @@ class OffScreenBuffer {
   OffScreenBuffer& operator=(const OffScreenBuffer&) = delete;
 
   // A memory context holding a bitmap of this size compatible with the reference surface: the one
-  // kept from the last call when the size is the same, else a new one. Null when none can be had.
-  HDC contextFor(HDC reference, int width, int height);
+  // kept from the last call when the size is the same, else a new one (whose pixels are then
+  // unknown: isNew tells). Null when none can be had.
+  HDC contextFor(HDC reference, int width, int height, bool& isNew);
   // Gives the bitmap and its context back.
   void release();
 
