@@ -6,10 +6,14 @@ namespace {
 constexpr int frameByRule(int index) {
   int connectors = index & 0x0F;
   switch (index >> 4) {
-    case 0: return connectors;
-    case 1: return connectors == 0 ? 0 : 15 + connectors;
-    case 2: return 31 + (connectors & 1);
-    default: return 33 + (connectors >> 1);
+    case 0:
+      return connectors;
+    case 1:
+      return connectors == 0 ? 0 : 15 + connectors;
+    case 2:
+      return 31 + (connectors & 1);
+    default:
+      return 33 + (connectors >> 1);
   }
 }
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 struct PathBuffer {
-  static constexpr int32_t Capacity = 260;                // characters, terminator included
-  static constexpr int32_t MaxLength = Capacity - 1;      // characters of text
+  static constexpr int32_t Capacity = 260;            // characters, terminator included
+  static constexpr int32_t MaxLength = Capacity - 1;  // characters of text
 
-  int32_t length = 0;              // the terminator stands at this position
-  char16_t chars[Capacity] = {};   // null-terminated text
+  int32_t length = 0;             // the terminator stands at this position
+  char16_t chars[Capacity] = {};  // null-terminated text
   // Set when an edit would have made the text longer than MaxLength. The text is then empty, so no
   // file can be opened with it, and it stays empty and overflowed through every later edit (appends
   // included) until a new text is assigned or taken: a path that cannot be held is never cut short

@@ -65,6 +65,7 @@ void ProgressRecord::save(const PathBuffer& dataPath) const {
   uint8_t index[4];
   writeLittleEndian(tag, FormatTag, 4);
   writeLittleEndian(index, savedIndex, 4);
-  if (writePiece(file, tag, sizeof tag) && writePiece(file, index, sizeof index)) writePiece(file, solved, sizeof solved);
+  if (writePiece(file, tag, sizeof tag) && writePiece(file, index, sizeof index))
+    writePiece(file, solved, sizeof solved);
   CloseHandle(file);
 }

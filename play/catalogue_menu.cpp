@@ -1,11 +1,11 @@
 // The catalogue of data files in the program's folder, shown as the "Game file" submenu, and switching
 // to the data file of one of its items: the menu items are the catalogue once it is built.
-#include "play/resource_ids.h"
 #include "files/catalogue_list.h"
 #include "files/catalogue_names.h"
 #include "files/program_paths.h"
 #include "play/game_window.h"
 #include "play/program_module.h"
+#include "play/resource_ids.h"
 
 namespace {
 

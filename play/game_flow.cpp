@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include "play/resource_ids.h"
 #include "play/game_window.h"
 #include "play/html_page_window.h"
+#include "play/resource_ids.h"
 #include "view/sweep_patterns.h"
 
 namespace {
@@ -61,8 +61,8 @@ bool GameWindow::startPuzzle(uint32_t index) {
 int GameWindow::tutorialPageFor(uint32_t index) const {
   const std::u16string_view name = fileNameOf(dataPath);
   const std::u16string nameText(name);
-  const bool isStandardFile = _wcsicmp(nameText.c_str(), u"Cablora.pdb") == 0 ||
-                              _wcsicmp(nameText.c_str(), u"Cablora01.PDB") == 0;
+  const bool isStandardFile =
+      _wcsicmp(nameText.c_str(), u"Cablora.pdb") == 0 || _wcsicmp(nameText.c_str(), u"Cablora01.PDB") == 0;
   return isStandardFile && index < tutorialPuzzles ? firstTutorialPage + static_cast<int>(index) : 0;
 }
 

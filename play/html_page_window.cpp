@@ -1,10 +1,10 @@
 // A help page's window: its view on the orange frame, and the tutorial pages' placement.
-#include "play/resource_ids.h"
 #include "play/html_page_window.h"
+#include "play/resource_ids.h"
 
-#include "play/program_module.h"
 #include "files/wide_text.h"
 #include "play/page_resource.h"
+#include "play/program_module.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // five puzzles of the block before are solved.
 #include <string>
 
-#include "play/resource_ids.h"
 #include "play/game_window.h"
+#include "play/resource_ids.h"
 
 namespace {
 
@@ -63,5 +63,6 @@ void GameWindow::markSolved(uint32_t index) {
   const uint32_t block = index / blockSize;
   if (solvedInBlock(progress, block) < solvesToOpenNextBlock) return;
   const uint32_t next = (block + 1) * blockSize;
-  for (uint32_t i = next; i < next + blockSize; ++i) EnableMenuItem(menu, firstPuzzleCommand + i, MF_BYCOMMAND | MF_ENABLED);
+  for (uint32_t i = next; i < next + blockSize; ++i)
+    EnableMenuItem(menu, firstPuzzleCommand + i, MF_BYCOMMAND | MF_ENABLED);
 }

@@ -1,10 +1,10 @@
 // The choice of the data file at start-up, from the settings file or the catalogue, and the settings
 // file written at the end of the run.
-#include "play/resource_ids.h"
 #include "files/program_paths.h"
 #include "files/settings_record.h"
 #include "play/game_window.h"
 #include "play/program_module.h"
+#include "play/resource_ids.h"
 
 namespace {
 

@@ -61,7 +61,8 @@ LRESULT WindowObject::windowProc(HWND window, UINT message, WPARAM wParam, LPARA
 
 LRESULT WindowObject::defaultProc(const MSG& record) {
   if (!prevWndProc) return 0;
-  if (record.hwnd == hwnd) return CallWindowProcW(prevWndProc, record.hwnd, record.message, record.wParam, record.lParam);
+  if (record.hwnd == hwnd)
+    return CallWindowProcW(prevWndProc, record.hwnd, record.message, record.wParam, record.lParam);
   // A message reflected to this object from its parent goes back to the parent's object.
   WindowObject* parent = objectOf(record.hwnd);
   if (!parent) return 0;

@@ -1,14 +1,9 @@
 // The About page, with the program's version in place of its placeholder.
-#include "play/resource_ids.h"
+#include "files/wide_text.h"
 #include "play/game_window.h"
 #include "play/html_page_window.h"
-#include "files/wide_text.h"
 #include "play/page_resource.h"
-
-namespace {
-
-
-}  // namespace
+#include "play/resource_ids.h"
 
 void GameWindow::showAbout() {
   HtmlPageWindow page(hwnd, 0);

@@ -1,14 +1,14 @@
 // The main window's construction in its fixed order, and its teardown.
-#include "play/resource_ids.h"
 #include "play/game_window.h"
 #include "play/program_module.h"
+#include "play/resource_ids.h"
 #include "view/artwork.h"
 
 namespace {
 
 HWND createMainWindow() {
-  return CreateWindowExW(0, windowClassName, mainWindowTitle, WS_CAPTION, CW_USEDEFAULT, CW_USEDEFAULT,
-                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instanceHandle, nullptr);
+  return CreateWindowExW(0, windowClassName, mainWindowTitle, WS_CAPTION, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, nullptr, nullptr, instanceHandle, nullptr);
 }
 
 }  // namespace

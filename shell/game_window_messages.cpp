@@ -1,7 +1,7 @@
 // The main window's message table: paints, keys, taps, timers and menu commands.
-#include "play/resource_ids.h"
 #include "play/game_window.h"
 #include "play/program_module.h"
+#include "play/resource_ids.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform.h"
 
 struct BoardPicture {
-  bool isValid = false;                 // false: nothing of the board can be trusted
+  bool isValid = false;                   // false: nothing of the board can be trusted
   uint8_t frames[Board::CellCount] = {};  // each cell's picture (its low six bits) as drawn
   uint32_t cursorX = 0;
   uint32_t cursorY = 0;

@@ -3,6 +3,8 @@
 
 #include "platform.h"
 
+// The table keeps one group of fields per line, as it is read.
+// clang-format off
 // The digit strip's glyph widths, the same on every screen.
 #define CABLORA_DIGIT_WIDTHS {8, 7, 8, 8, 8, 8, 9, 7, 8, 8}
 
@@ -32,6 +34,7 @@ const ScreenLayout screenLayouts[ScreenLayoutCount] = {
      .tileStripId = 103, .boardOriginX = 0, .boardOriginY = 2,
      .hotspotId = 0, .hotspotX = 0, .hotspotY = 0},
 };
+// clang-format on
 
 #undef CABLORA_DIGIT_WIDTHS
 

@@ -46,9 +46,8 @@ TEST(BoardAddressing, WrapAroundJoinsOppositeEdges) {
     int column, row;
   };
   const Case cases[] = {
-      {-1, 0, 9, 0},    {10, 9, 0, 0},   {-11, -10, 9, 8}, {23, 20, 3, 2}, {-10, -9, 0, 0},
-      {11, -1, 1, 8},   {9, 8, 9, 8},    {INT_MIN, 0, 2, 0}, {INT_MAX, 0, 7, 0},
-      {0, INT_MIN, 0, 7}, {0, INT_MAX, 0, 1},
+      {-1, 0, 9, 0}, {10, 9, 0, 0},      {-11, -10, 9, 8},   {23, 20, 3, 2},     {-10, -9, 0, 0},    {11, -1, 1, 8},
+      {9, 8, 9, 8},  {INT_MIN, 0, 2, 0}, {INT_MAX, 0, 7, 0}, {0, INT_MIN, 0, 7}, {0, INT_MAX, 0, 1},
   };
   Board board = numberedBoard(WrapMode);
   for (const Case& c : cases) {

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "board/board.h"
-#include "board_builder.h"
 #include "board/tile_frame_table.h"
+#include "board_builder.h"
 #include "view/tile_test_canvas.h"
 
 namespace {
@@ -30,8 +30,9 @@ int frameOf(uint8_t cell) { return tileFrameTable[cell & 0x3F]; }
 
 // Server (0, 0)-(0, 1) sending power right along row 1, down column 3 to a computer at (3, 3).
 Board chainBoard(const TileTestCanvas& canvas) {
-  Board board = boardWith(StandardMode, {{0, 0, 0x20}, {0, 1, 0x32}, {1, 1, 0x0A}, {2, 1, 0x0A}, {3, 1, 0x0C},
-                                         {3, 2, 0x05}, {3, 3, 0x01}, {7, 7, 0x05}});
+  Board board = boardWith(
+      StandardMode,
+      {{0, 0, 0x20}, {0, 1, 0x32}, {1, 1, 0x0A}, {2, 1, 0x0A}, {3, 1, 0x0C}, {3, 2, 0x05}, {3, 3, 0x01}, {7, 7, 0x05}});
   canvas.attach(board);
   board.refresh(canvas.surface(), RefreshMode::AllCells);
   canvas.wipe();
@@ -64,8 +65,11 @@ TEST(BoardRefresh, ChangedCellsDrawsTheCellsWhosePowerChanged) {
   Board board = chainBoard(canvas);
   board.setCellAt(1, 1, Cell{0x15});  // the link next to the server turned away, behind the board's back
   board.refresh(canvas.surface(), RefreshMode::ChangedCells);
-  Drawn expected = {{{1, 1}, frameOf(0x05)}, {{2, 1}, frameOf(0x0A)}, {{3, 1}, frameOf(0x0C)},
-                    {{3, 2}, frameOf(0x05)}, {{3, 3}, frameOf(0x01)}};
+  Drawn expected = {{{1, 1}, frameOf(0x05)},
+                    {{2, 1}, frameOf(0x0A)},
+                    {{3, 1}, frameOf(0x0C)},
+                    {{3, 2}, frameOf(0x05)},
+                    {{3, 3}, frameOf(0x01)}};
   EXPECT_EQ(drawnCells(canvas), expected);
 }
 

@@ -22,8 +22,8 @@ TEST(BoardConnects, BothConnectorsMustMeetAnUnpoweredNeighbour) {
   EXPECT_FALSE(board.connects(4, 5, 0, -1));  // Up meets a cell without Down
   board.setCellAt(3, 4, Cell{0x1A});
   board.setCellAt(2, 4, Cell{0x02});
-  EXPECT_FALSE(board.connects(2, 4, 1, 0));   // a Powered neighbour is never entered
-  EXPECT_FALSE(board.connects(4, 4, 1, 1));   // not a step
+  EXPECT_FALSE(board.connects(2, 4, 1, 0));  // a Powered neighbour is never entered
+  EXPECT_FALSE(board.connects(4, 4, 1, 1));  // not a step
   EXPECT_FALSE(board.connects(4, 4, 0, 0));
 }
 
@@ -81,10 +81,10 @@ TEST(BoardPower, LongSnakeIsPoweredEndToEnd) {
   board.setCellAt(9, 1, Cell{0x38});
   for (int y = 1; y < 9; ++y) {
     if (y % 2 == 1) {
-      board.setCellAt(0, y, Cell{0x06});                // Right, Down
-      if (y > 1) board.setCellAt(9, y, Cell{0x09});     // Up, Left
+      board.setCellAt(0, y, Cell{0x06});             // Right, Down
+      if (y > 1) board.setCellAt(9, y, Cell{0x09});  // Up, Left
     } else {
-      board.setCellAt(0, y, Cell{0x03});                // Up, Right
+      board.setCellAt(0, y, Cell{0x03});  // Up, Right
       board.setCellAt(9, y, Cell{static_cast<uint8_t>(y == 8 ? 0x08 : 0x0C)});
     }
   }
@@ -185,8 +185,10 @@ TEST(BoardPower, TwoServersGiveTheSameResultWhicheverReachesANetworkFirst) {
   auto build = [&](bool withA, bool withB) {
     Board board;
     for (const PlacedCell& c : loop) board.setCellAt(c.x, c.y, Cell{c.byte});
-    if (withA) for (const PlacedCell& c : serverA) board.setCellAt(c.x, c.y, Cell{c.byte});
-    if (withB) for (const PlacedCell& c : serverB) board.setCellAt(c.x, c.y, Cell{c.byte});
+    if (withA)
+      for (const PlacedCell& c : serverA) board.setCellAt(c.x, c.y, Cell{c.byte});
+    if (withB)
+      for (const PlacedCell& c : serverB) board.setCellAt(c.x, c.y, Cell{c.byte});
     board.recomputePower();
     return board;
   };

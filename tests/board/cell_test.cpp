@@ -35,10 +35,9 @@ TEST(Cell, WhatASquareHolds) {
     bool computer;
   };
   const Case cases[] = {
-      {0x00, true, false, false},  {0x40, true, false, false},  {0xC0, true, false, false},
-      {0x01, false, false, true},  {0x18, false, false, true},  {0x03, false, false, false},
-      {0x10, false, false, false}, {0x20, false, true, false},  {0x21, false, true, false},
-      {0x38, false, true, false},  {0x84, false, false, true},  {0x1F, false, false, false},
+      {0x00, true, false, false}, {0x40, true, false, false},  {0xC0, true, false, false},  {0x01, false, false, true},
+      {0x18, false, false, true}, {0x03, false, false, false}, {0x10, false, false, false}, {0x20, false, true, false},
+      {0x21, false, true, false}, {0x38, false, true, false},  {0x84, false, false, true},  {0x1F, false, false, false},
   };
   for (const Case& c : cases) {
     Cell cell{c.byte};

@@ -125,10 +125,9 @@ TEST(GameFile, FilesShorterThanTheirFieldsAreNeverReadBeyondTheirEnd) {
     uint32_t count;
   };
   const Case cases[] = {
-      {1, false, false, 0},   {77, false, false, 0}, {78, true, false, 0}, {81, true, false, 0},
-      {89, true, false, 0},   {90, true, true, 0},   {94, true, true, 0},  {185, true, true, 0},
-      {186, true, true, 1},   {277, true, true, 1},  {278, true, true, 2}, {369, true, true, 2},
-      {370, true, true, 3},
+      {1, false, false, 0}, {77, false, false, 0}, {78, true, false, 0}, {81, true, false, 0}, {89, true, false, 0},
+      {90, true, true, 0},  {94, true, true, 0},   {185, true, true, 0}, {186, true, true, 1}, {277, true, true, 1},
+      {278, true, true, 2}, {369, true, true, 2},  {370, true, true, 3},
   };
   TempFolder folder;
   for (const Case& c : cases) {
@@ -138,7 +137,8 @@ TEST(GameFile, FilesShorterThanTheirFieldsAreNeverReadBeyondTheirEnd) {
     EXPECT_EQ(file.isValid(), c.valid) << c.length;
     EXPECT_EQ(file.record0() != nullptr, c.hasRecord0) << c.length;
     EXPECT_EQ(file.puzzleCount(), c.count) << c.length;
-    for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(file.puzzleEntry(i) != nullptr, i < c.count) << c.length << " entry " << i;
+    for (uint32_t i = 0; i < 4; ++i)
+      EXPECT_EQ(file.puzzleEntry(i) != nullptr, i < c.count) << c.length << " entry " << i;
   }
 }
 

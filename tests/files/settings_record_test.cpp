@@ -47,9 +47,21 @@ TEST(SettingsRecord, ReadsOrRefusesTheStoredPath) {
   };
   const Case cases[] = {
       {"a whole path", whole, true, "\\dir\\Cablora01.pdb"},
-      {"any tag and reserved fields", [&] { auto b = whole; b[0] = 7; b[5] = 9; return b; }(), true,
-       "\\dir\\Cablora01.pdb"},
-      {"bytes after the path", [&] { auto b = whole; b.push_back(0x41); return b; }(), true, "\\dir\\Cablora01.pdb"},
+      {"any tag and reserved fields",
+       [&] {
+         auto b = whole;
+         b[0] = 7;
+         b[5] = 9;
+         return b;
+       }(),
+       true, "\\dir\\Cablora01.pdb"},
+      {"bytes after the path",
+       [&] {
+         auto b = whole;
+         b.push_back(0x41);
+         return b;
+       }(),
+       true, "\\dir\\Cablora01.pdb"},
       {"a 0 inside and no 0 at the end", settingsBytes(8, std::u16string(u"\\dir\0junk\0", 10).substr(0, 8)), false,
        ""},
       {"a 0 inside a terminated path ends it there", settingsBytes(10, std::u16string(u"\\dir\0junk\0", 10)), true,

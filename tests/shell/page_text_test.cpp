@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/resources/resource_table.h"
 #include "files/wide_text.h"
+#include "platform/resources/resource_table.h"
 #include "play/page_resource.h"
 
 namespace {
@@ -39,12 +39,15 @@ TEST(PageTextTest, DecodesByByteOrderMark) {
   };
   const std::vector<Case> cases = {
       {"UTF-16, 10 bytes", {0xFF, 0xFE, 'a', 0, 'b', 0, 0xAC, 0x20, 'c', 0}, u"ab\u20ACc"},
-      {"UTF-16, 11 bytes: the odd byte is dropped", {0xFF, 0xFE, 'a', 0, 'b', 0, 0xAC, 0x20, 'c', 0, 'd'}, u"ab\u20ACc"},
+      {"UTF-16, 11 bytes: the odd byte is dropped",
+       {0xFF, 0xFE, 'a', 0, 'b', 0, 0xAC, 0x20, 'c', 0, 'd'},
+       u"ab\u20ACc"},
       {"UTF-16, 3 bytes", {0xFF, 0xFE, 'a'}, u""},
       {"UTF-8 without its mark", {0xEF, 0xBB, 0xBF, 'C', 'a', 'f', 0xC3, 0xA9}, u"Caf\u00E9"},
       {"UTF-8, a bad byte", {0xEF, 0xBB, 0xBF, 'a', 0xFF, 'b'}, u"a\uFFFDb"},
       {"two bytes of a UTF-8 mark are ANSI", {0xEF, 0xBB}, u"\u00EF\u00BB"},
-      {"ANSI with the special upper half", {'<', 'p', '>', 0x93, 'x', 0x94, 0xA9, 0x80, '\r', '\n'},
+      {"ANSI with the special upper half",
+       {'<', 'p', '>', 0x93, 'x', 0x94, 0xA9, 0x80, '\r', '\n'},
        u"<p>\u201Cx\u201D\u00A9\u20AC\r\n"},
       {"one byte", {'x'}, u"x"},
       {"FE FF is no mark", {0xFE, 0xFF}, u"\u00FE\u00FF"},

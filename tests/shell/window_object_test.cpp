@@ -132,8 +132,8 @@ TEST_F(WindowObjectTest, DialogCommandsEndTheModalRunWithTheirResults) {
     bool isValid;
     int result;  // -1: the run goes on
   };
-  const std::vector<Case> cases = {
-      {IDOK, true, 1}, {IDYES, true, 1}, {IDCANCEL, true, 0}, {IDNO, true, 0}, {IDOK, false, -1}, {42, true, -1}};
+  const std::vector<Case> cases = {{IDOK, true, 1}, {IDYES, true, 1},  {IDCANCEL, true, 0},
+                                   {IDNO, true, 0}, {IDOK, false, -1}, {42, true, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE("command " + std::to_string(c.command));
     TestDialog dialog(makeWindow());
@@ -158,8 +158,8 @@ class NestingDialog : public TestDialog {
   using TestDialog::TestDialog;
   LRESULT handleMessage(const MSG& record, UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_COMMAND && LOWORD(wParam) == 100) {
-      TestDialog inner(CreateWindowExW(0, testClass, u"", WS_POPUP | WS_VISIBLE, 0, 26, 50, 50, hwnd, nullptr,
-                                       nullptr, nullptr));
+      TestDialog inner(
+          CreateWindowExW(0, testClass, u"", WS_POPUP | WS_VISIBLE, 0, 26, 50, 50, hwnd, nullptr, nullptr, nullptr));
       inner.attach();
       PostMessageW(inner.hwnd, WM_COMMAND, IDYES, 0);
       innerResult = inner.runModal();
@@ -185,9 +185,9 @@ TEST_F(WindowObjectTest, OnlyWebAndMailLinksWrittenExactlySoGoToTheShell) {
     const char16_t* target;
     bool isOpened;
   };
-  const std::vector<Case> cases = {{u"http://example.org/", true}, {u"mailto://someone", true},
-                                   {u"http://", false},            {u"HTTP://example.org/", false},
-                                   {u"mailto://", false},          {u"page2.html", false}};
+  const std::vector<Case> cases = {
+      {u"http://example.org/", true},  {u"mailto://someone", true}, {u"http://", false},
+      {u"HTTP://example.org/", false}, {u"mailto://", false},       {u"page2.html", false}};
   TestDialog dialog(makeWindow());
   dialog.attach();
   HWND view = makeWindow(dialog.hwnd);

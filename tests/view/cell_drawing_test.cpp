@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "board/board.h"
-#include "tile_test_canvas.h"
 #include "board/tile_frame_table.h"
+#include "tile_test_canvas.h"
 
 namespace {
 

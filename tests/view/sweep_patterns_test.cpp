@@ -67,7 +67,7 @@ TEST(SweepPatternsTest, EveryPatternCoversTheBoardWithItsPauses) {
     size_t draws;
     uint32_t pausesMs;
   };
-  const std::vector<Case> cases = {{0, 90, 180}, {1, 90, 200}, {2, 90, 180}, {3, 90, 200},
+  const std::vector<Case> cases = {{0, 90, 180},  {1, 90, 200},  {2, 90, 180},  {3, 90, 200},
                                    {4, 110, 200}, {5, 110, 200}, {6, 110, 200}, {8, 90, 1780}};
   for (const Case& c : cases) {
     SCOPED_TRACE("pattern " + std::to_string(c.pattern));
@@ -107,7 +107,7 @@ TEST(InfoPanelTest, NumbersShowTheirThreeLowestDigitsWithLeadingZeros) {
     uint32_t value;
     std::string shown;
   };
-  const std::vector<Case> cases = {{0, "000"}, {7, "007"}, {42, "042"}, {255, "255"},
+  const std::vector<Case> cases = {{0, "000"},    {7, "007"},    {42, "042"},         {255, "255"},
                                    {1000, "000"}, {1234, "234"}, {4294967295u, "295"}};
   for (const Case& c : cases) {
     const std::array<char, 3> text = formatThreeDigits(c.value);

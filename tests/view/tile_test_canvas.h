@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "board/board.h"
+#include "board/tile_frame_table.h"
 #include "platform.h"
 #include "platform/gdi/gdi_objects.h"
-#include "board/tile_frame_table.h"
 
 class TileTestCanvas {
  public:
