@@ -1,23 +1,16 @@
 // Keyboard play and the page's soft-key buttons: the tutorial page of the first puzzle closes, the Game
 // and Puzzle menus open and close, and the d-pad turns a tile, each screen as the headless device
 // shows it after the same keys.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { canvasPixels, launchBrowser, openGame, pictureDifference, pngPixels, press, removeFolder, runNative,
-  serveBuiltPage, waitForQuiet } from './support.mjs';
+import {
+  canvasPixels, openGame, pictureDifference, pngPixels, press, removeFolder, runNative, useServedPage,
+  waitForQuiet
+} from './support.mjs';
 import { shippedPacks } from './fixtures.mjs';
 
-let served;
-let browser;
-before(async () => {
-  served = await serveBuiltPage();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const session = useServedPage();
 
 // Each step: what the player does in the page, and the headless script line that does the same.
 // The game starts on the first shipped puzzle with its tutorial page; the left soft key closes it.
@@ -42,8 +35,8 @@ function nativeShots(steps) {
 
 async function expectSteps(steps, act) {
   const native = nativeShots(steps);
-  const context = await browser.newContext();
-  const page = await openGame(context, served.address);
+  const context = await session.browser.newContext();
+  const page = await openGame(context, session.served.address);
   for (const [i, step] of steps.entries()) {
     await act(page, step);
     const difference = pictureDifference(await canvasPixels(page), await pngPixels(page, join(native, `step${i}.png`)));

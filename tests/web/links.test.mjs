@@ -1,23 +1,14 @@
 // "Download more..." in the Game menu's "Game file" submenu opens the page about more puzzles, shipped
 // with the game and seeded into its folder, in a new tab beside the game.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openGame, press, serveBuiltPage } from './support.mjs';
+import { openGame, press, useServedPage } from './support.mjs';
 
-let served;
-let browser;
-before(async () => {
-  served = await serveBuiltPage();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const session = useServedPage();
 
 test('Download more... opens the shipped page in a new tab', async () => {
-  const context = await browser.newContext();
-  const page = await openGame(context, served.address);
+  const context = await session.browser.newContext();
+  const page = await openGame(context, session.served.address);
   // Close the tutorial page, open the Game menu, go up to "Game file", into it, up to its last item.
   for (const key of ['F1', 'F1', 'ArrowUp', 'ArrowUp', 'ArrowRight', 'ArrowUp']) await press(page, key);
   const [opened] = await Promise.all([context.waitForEvent('page'), page.keyboard.press('Enter')]);

@@ -1,22 +1,15 @@
 // Progress is kept in the browser: a puzzle solved before the page is reloaded is checked in the Puzzle
 // menu after it, as the headless device shows it for the same progress.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { canvasPixels, dataFile, launchBrowser, oneTurnPuzzle, openGame, pictureDifference, pngPixels, press,
-  removeFolder, runNative, serveBuiltPage, tap, waitForQuiet } from './support.mjs';
+import {
+  canvasPixels, dataFile, oneTurnPuzzle, openGame, pictureDifference, pngPixels, press, removeFolder,
+  runNative, tap, useServedPage, waitForQuiet
+} from './support.mjs';
 import { tileCentre } from './fixtures.mjs';
 
-let served;
-let browser;
-before(async () => {
-  served = await serveBuiltPage();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const session = useServedPage();
 
 test('a solved puzzle is still checked in the Puzzle menu after a reload', async () => {
   const packs = { 'Kept.pdb': dataFile([oneTurnPuzzle(4, 4), oneTurnPuzzle(5, 5)]) };
@@ -25,8 +18,8 @@ test('a solved puzzle is still checked in the Puzzle menu after a reload', async
   const native = runNative({ files: packs, script: [`tap ${x} ${y}`, 'key ESCAPE'] });
   runNative({ folder: native, script: ['key F2', 'shot menu.png'] });
 
-  const context = await browser.newContext();
-  const page = await openGame(context, served.address, { files: packs });
+  const context = await session.browser.newContext();
+  const page = await openGame(context, session.served.address, { files: packs });
   await tap(page, x, y);
   await press(page, 'Escape');
   await page.reload();

@@ -2,6 +2,7 @@
 // playwright-core, puzzle packs made for a test, the headless device run on the same input for the
 // pictures to compare with, and the canvas and PNG files read back as pixels.
 import { spawnSync } from 'node:child_process';
+import { after, before } from 'node:test';
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, writeFileSync, existsSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -42,6 +43,21 @@ export async function launchBrowser() {
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
+}
+
+// The built page served and a browser launched once for a test file, both closed after its last test.
+// The returned object holds them (`served`, `browser`) from the first test on.
+export function useServedPage() {
+  const session = {};
+  before(async () => {
+    session.served = await serveBuiltPage();
+    session.browser = await launchBrowser();
+  });
+  after(async () => {
+    await session.browser?.close();
+    session.served?.server.close();
+  });
+  return session;
 }
 
 // One puzzle as a data file stores it: mode, turn limit and the 90 cells row by row.

@@ -1,23 +1,15 @@
 // Taps on the page's canvas turn the tiles under them, by mouse or by finger, at whatever whole-number
 // scale the page shows the screen: after a series of taps the canvas is the headless device's screen
 // after the same taps.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { canvasPixels, launchBrowser, openGame, pictureDifference, pngPixels, removeFolder, runNative,
-  serveBuiltPage, tap } from './support.mjs';
+import {
+  canvasPixels, openGame, pictureDifference, pngPixels, removeFolder, runNative, tap, useServedPage
+} from './support.mjs';
 import { goldenPack, tileCentre } from './fixtures.mjs';
 
-let served;
-let browser;
-before(async () => {
-  served = await serveBuiltPage();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const session = useServedPage();
 
 // Cables and a computer away from the server, one tile twice, and the powered cable: no tap solves.
 const taps = [[6, 6], [7, 6], [7, 6], [1, 7], [8, 1], [3, 3], [5, 0]].map(([x, y]) => tileCentre(x, y));
@@ -39,8 +31,8 @@ const cases = [
 for (const c of cases) {
   test(`a series of taps leaves the canvas as the headless device after the same taps: ${c.name}`, async () => {
     const native = runNative({ files: goldenPack, script: [...taps.map(([x, y]) => `tap ${x} ${y}`), 'shot taps.png'] });
-    const context = await browser.newContext({ hasTouch: c.touch, ...(c.viewport ? { viewport: c.viewport } : {}) });
-    const page = await openGame(context, served.address, { files: goldenPack });
+    const context = await session.browser.newContext({ hasTouch: c.touch, ...(c.viewport ? { viewport: c.viewport } : {}) });
+    const page = await openGame(context, session.served.address, { files: goldenPack });
     const firstScale = await screenScale(page);
     for (const [i, [x, y]] of taps.entries()) {
       if (c.resizeTo && i === Math.floor(taps.length / 2)) {
