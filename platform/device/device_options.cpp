@@ -34,8 +34,8 @@ bool parseScreen(std::string_view text, DeviceOptions& options, std::string& err
 
 bool parseScale(std::string_view text, DeviceOptions& options, std::string& error) {
   int scale = 0;
-  if (!parseNumber(text, scale) || scale < 1 || scale > 4) {
-    error = "--scale takes a whole number from 1 to 4, not '" + std::string(text) + "'";
+  if (!parseNumber(text, scale) || scale < 1 || scale > kMaxScale) {
+    error = "--scale takes a whole number from 1 to " + std::to_string(kMaxScale) + ", not '" + std::string(text) + "'";
     return false;
   }
   options.scale = scale;
@@ -103,7 +103,8 @@ std::string deviceUsage() {
          "Runs Cablora on an emulated pocket device, in a desktop window or headless.\n"
          "\n"
          "  --screen WxH    the device's screen size in pixels (default 240x320)\n"
-         "  --scale N       enlarge the desktop window N times, 1 to 4 (default 2)\n"
+         "  --scale N       enlarge the desktop window N times, 1 to 16 (default: the\n"
+         "                  largest that fits the display; a larger N is reduced to it)\n"
          "  --folder DIR    the program's folder: data files, progress and settings\n"
          "                  (default: ~/.local/share/cablora, or under $XDG_DATA_HOME)\n"
          "  --headless      run without a window: in-memory screen, virtual clock\n"

@@ -10,7 +10,7 @@ namespace device {
 struct DeviceOptions {
   int screenWidth = 240;
   int screenHeight = 320;
-  int scale = 2;            // the desktop window's whole-number enlargement, 1-4
+  int scale = 0;            // the desktop window's whole-number enlargement; 0: the largest that fits
   std::string folder;       // the program's folder; empty: the executable's folder
   bool isHeadless = false;  // no window: an in-memory screen, a virtual clock, input from the script
   std::string scriptPath;   // the headless script; empty: no input at all
@@ -20,6 +20,8 @@ struct DeviceOptions {
 // The smallest and largest screen side the device accepts.
 inline constexpr int kMinScreenSide = 32;
 inline constexpr int kMaxScreenSide = 4096;
+// The largest scale the option takes; the window then keeps to what fits the display.
+inline constexpr int kMaxScale = 16;
 
 struct ParsedOptions {
   enum class Action { Run, ShowHelp, ShowVersion, Fail };

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "sdl_leak_check_off.h"
@@ -20,6 +22,9 @@ using device::InputEvent;
 using device::Surface;
 
 int failures = 0;
+
+void pushMouseAt(const DesktopBackend& backend, Uint32 type, int x, int y);
+InputEvent nextInput(DesktopBackend& backend);
 
 void check(bool condition, const std::string& what) {
   if (!condition) {
@@ -36,21 +41,91 @@ Surface checkerboard(int width, int height) {
   return screen;
 }
 
-// Every device pixel must cover a scale x scale block of window pixels of exactly its colour.
+// Every device pixel must cover a scale x scale block of window pixels of exactly its colour, at the
+// fit's place; the border around it is one dark colour.
 void checkScaledPicture(DesktopBackend& backend, const Surface& screen, int scale) {
   Surface window = backend.captureWindow();
-  check(window.width == screen.width * scale && window.height == screen.height * scale,
+  const device::WindowFit fit = backend.fit();
+  check(fit.scale == scale, "the scale is " + std::to_string(fit.scale) + ", not " + std::to_string(scale));
+  check(window.width >= screen.width * scale && window.height >= screen.height * scale,
         "the window is " + std::to_string(window.width) + "x" + std::to_string(window.height));
-  if (window.width != screen.width * scale || window.height != screen.height * scale) return;
+  if (fit.scale != scale || window.width < screen.width * scale || window.height < screen.height * scale) return;
   int wrong = 0;
+  int borderColours = 0;
+  const device::Pixel border = window.at(0, 0) & 0xFFFFFF;
   for (int y = 0; y < window.height; ++y) {
-    for (int x = 0; x < window.width; ++x) wrong += (window.at(x, y) & 0xFFFFFF) != screen.at(x / scale, y / scale);
+    for (int x = 0; x < window.width; ++x) {
+      const int sx = x - fit.left, sy = y - fit.top;
+      const bool inside = sx >= 0 && sy >= 0 && sx < screen.width * scale && sy < screen.height * scale;
+      if (inside) wrong += (window.at(x, y) & 0xFFFFFF) != screen.at(sx / scale, sy / scale);
+      else borderColours += (window.at(x, y) & 0xFFFFFF) != border;
+    }
   }
   check(wrong == 0, std::to_string(wrong) + " window pixels differ from the enlarged screen");
+  check(borderColours == 0, std::to_string(borderColours) + " border pixels are not the border's colour");
+  const bool hasBorder = window.width > screen.width * scale || window.height > screen.height * scale;
+  check(!hasBorder || (((border >> 16) & 0xFF) < 0x40 && ((border >> 8) & 0xFF) < 0x40 && (border & 0xFF) < 0x40),
+        "the border is not dark");
 }
 
-// SDL turns window pixels into device pixels only for events addressed to the renderer's window.
+// Lets SDL deliver what the window manager did (a resize), without taking device input.
+void settle(DesktopBackend& backend) {
+  InputEvent event;
+  while (backend.waitInput(event, 300)) {
+  }
+}
+
+// A window made larger than the picture keeps it whole, at the largest whole scale, centred.
+void checkResize(DesktopBackend& backend, const Surface& screen, SDL_Window* window) {
+  SDL_SetWindowSize(window, screen.width * 2 + 37, screen.height * 3 + 11);
+  settle(backend);
+  checkScaledPicture(backend, screen, 2);
+  check(backend.fit().left == 37 / 2 + 0 && backend.fit().top == (screen.height + 11) / 2,
+        "the picture is not centred: " + std::to_string(backend.fit().left) + "," + std::to_string(backend.fit().top));
+  // A tap on the border is not a tap on the screen; one on the picture lands on its device pixel.
+  pushMouseAt(backend, SDL_MOUSEBUTTONDOWN, 2, 2);
+  pushMouseAt(backend, SDL_MOUSEBUTTONDOWN, backend.fit().left + 2 * 7, backend.fit().top + 2 * 9 + 1);
+  InputEvent down = nextInput(backend);
+  check(down.kind == InputEvent::Kind::StylusDown && down.x == 7 && down.y == 9,
+        "a click on the resized picture came at " + std::to_string(down.x) + "," + std::to_string(down.y));
+  pushMouseAt(backend, SDL_MOUSEBUTTONUP, backend.fit().left, backend.fit().top);
+  nextInput(backend);
+}
+
+// Presenting a small rectangle sends only that to the display, and changes only its pixels.
+void checkPartialPresent(DesktopBackend& backend, Surface screen) {
+  const int before = backend.windowUpdates();
+  for (int y = 10; y < 20; ++y)
+    for (int x = 5; x < 25; ++x) screen.at(x, y) = 0x00123456;
+  screen.at(100, 100) = 0x00FFFFFF;  // drawn but outside the rectangle: must not show yet
+  RECT area{5, 10, 25, 20};
+  backend.present(screen, &area);
+  check(backend.windowUpdates() == before + 1, "a present did not update the window exactly once");
+  Surface window = backend.captureWindow();
+  const device::WindowFit fit = backend.fit();
+  check((window.at(fit.left + 5 * fit.scale, fit.top + 10 * fit.scale) & 0xFFFFFF) == 0x123456, "the area was not shown");
+  check((window.at(fit.left + 100 * fit.scale, fit.top + 100 * fit.scale) & 0xFFFFFF) != 0xFFFFFF,
+        "a pixel outside the presented area was shown");
+  RECT empty{30, 30, 30, 40};
+  backend.present(screen, &empty);
+  check(backend.windowUpdates() == before + 1, "an empty present updated the window");
+}
+
+// The picture is made by the CPU: no OpenGL library is loaded into the process.
+void checkNoGraphicsDriver() {
+  std::ifstream maps("/proc/self/maps");
+  std::stringstream text;
+  text << maps.rdbuf();
+  for (const char* library : {"libGL", "libEGL", "libLLVM", "_dri.so", "libgallium"})
+    check(text.str().find(library) == std::string::npos, std::string("the process loaded ") + library);
+}
+
+// A click at the window point of device pixel (x, y) and a bit more.
 void pushMouse(const DesktopBackend& backend, Uint32 type, int x, int y) {
+  pushMouseAt(backend, type, backend.fit().left + x, backend.fit().top + y);
+}
+
+void pushMouseAt(const DesktopBackend& backend, Uint32 type, int x, int y) {
   SDL_Event event{};
   event.type = type;
   event.button.button = SDL_BUTTON_LEFT;
@@ -115,12 +190,13 @@ int checkUnreachableDisplay() {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "unreachable") == 0) return checkUnreachableDisplay();
+  // On Xvfb's 1280x1024 screen: 0 asks for the largest scale that fits, a larger one is reduced to it.
   struct Case {
-    int width, height, scale;
+    int width, height, requested, scale;
   };
-  for (Case c : {Case{240, 320, 2}, Case{320, 240, 3}}) {
+  for (Case c : {Case{240, 320, 2, 2}, Case{320, 240, 3, 3}, Case{240, 320, 0, 3}, Case{240, 320, 4, 3}}) {
     std::string error;
-    auto backend = DesktopBackend::create(c.width, c.height, c.scale, error);
+    auto backend = DesktopBackend::create(c.width, c.height, c.requested, error);
     if (!backend) {
       std::fprintf(stderr, "desktop backend probe: %s\n", error.c_str());
       return 1;
@@ -128,7 +204,11 @@ int main(int argc, char** argv) {
     Surface screen = checkerboard(c.width, c.height);
     backend->present(screen, nullptr);
     checkScaledPicture(*backend, screen, c.scale);
-    checkInput(*backend, c.scale);
+    checkPartialPresent(*backend, screen);
+    backend->present(screen, nullptr);
+    checkResize(*backend, screen, SDL_GetWindowFromID(backend->windowId()));
+    checkInput(*backend, 2);
   }
+  checkNoGraphicsDriver();
   return failures == 0 ? 0 : 1;
 }

@@ -17,7 +17,7 @@ TEST(DeviceOptions, DefaultsAreAWindowedPortraitDevice) {
   ASSERT_EQ(parsed.action, Action::Run);
   EXPECT_EQ(parsed.options.screenWidth, 240);
   EXPECT_EQ(parsed.options.screenHeight, 320);
-  EXPECT_EQ(parsed.options.scale, 2);
+  EXPECT_EQ(parsed.options.scale, 0) << "the largest scale that fits";
   EXPECT_FALSE(parsed.options.isHeadless);
   EXPECT_TRUE(parsed.options.folder.empty());
   EXPECT_TRUE(parsed.options.scriptPath.empty());
@@ -37,6 +37,7 @@ TEST(DeviceOptions, GoodCommandLinesSetTheirOptions) {
       {{"--screen", "32x4096"}, 32, 4096, 2, false, "", "", ""},
       {{"--scale", "1"}, 240, 320, 1, false, "", "", ""},
       {{"--scale=4"}, 240, 320, 4, false, "", "", ""},
+      {{"--scale=16"}, 240, 320, 16, false, "", "", ""},
       {{"--headless"}, 240, 320, 2, true, "", "", ""},
       {{"--script", "a b.txt"}, 240, 320, 2, true, "", "a b.txt", ""},
       {{"--folder", "games", "--log=run.jsonl"}, 240, 320, 2, false, "games", "", "run.jsonl"},
@@ -84,10 +85,10 @@ TEST(DeviceOptions, MistakesAreNamed) {
       {{"--screen", "31x320"}, "from 32 to 4096"},
       {{"--screen", "240x4097"}, "from 32 to 4096"},
       {{"--screen", "99999999999x320"}, "WIDTHxHEIGHT"},
-      {{"--scale", "0"}, "1 to 4"},
-      {{"--scale", "5"}, "1 to 4"},
-      {{"--scale", "two"}, "1 to 4"},
-      {{"--scale="}, "1 to 4"},
+      {{"--scale", "0"}, "1 to 16"},
+      {{"--scale", "17"}, "1 to 16"},
+      {{"--scale", "two"}, "1 to 16"},
+      {{"--scale="}, "1 to 16"},
       {{"--folder="}, "--folder takes a non-empty value"},
       {{"--log"}, "--log needs a value"},
       {{"--script"}, "--script needs a value"},

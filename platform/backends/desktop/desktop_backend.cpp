@@ -1,16 +1,25 @@
-// The SDL2 desktop backend: a streaming texture scaled by whole numbers, and SDL's blocking event wait.
+// The SDL2 desktop backend: the screen enlarged by the CPU into the window's pixel buffer, only changed
+// areas sent to the display, and SDL's blocking event wait.
 #include "platform/backends/desktop/desktop_backend.h"
 
 #include <SDL.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 
 namespace device {
 namespace {
 
 const char* const kHowToRunHeadless =
     "To run without a window, use --headless (and --script FILE to drive it; see docs/device.md).";
+
+// The border around the picture when the window is larger than a whole-number scale of the screen.
+constexpr Uint8 kBorderGrey = 0x18;
 
 bool isSet(const char* name) {
   const char* value = std::getenv(name);
@@ -40,7 +49,60 @@ DeviceKey deviceKeyFor(SDL_Keycode code) {
   return DeviceKey::None;
 }
 
+// The usable area of the display the window will open on (the desktop less its panels).
+SDL_Rect usableDisplayArea() {
+  SDL_Rect area{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) SDL_GetDisplayBounds(0, &area);
+  return area;
+}
+
+int chooseScale(int width, int height, int requested) {
+  const SDL_Rect area = usableDisplayArea();
+  if (area.w <= 0 || area.h <= 0) return requested > 0 ? requested : 1;
+  const int largest = largestFittingScale(width, height, area.w, area.h);
+  if (requested <= 0) return largest;
+  if (requested > largest) {
+    std::fprintf(stderr, "cablora: warning: --scale %d makes a %dx%d window, larger than the display's %dx%d; using %d\n",
+                 requested, width * requested, height * requested, area.w, area.h, largest);
+    return largest;
+  }
+  return requested;
+}
+
+bool isXrgb(const SDL_PixelFormat& format) {
+  return format.BytesPerPixel == 4 && format.Rmask == 0x00FF0000 && format.Gmask == 0x0000FF00 &&
+         format.Bmask == 0x000000FF;
+}
+
 }  // namespace
+
+// Turns readiness of the device's quit-request descriptor into an SDL event, so the one blocking wait
+// of the program's thread (SDL's) also wakes for it.
+struct DesktopBackend::QuitWatcher {
+  QuitWatcher(int fd, uint32_t eventType) : stopPipe{-1, -1} {
+    if (pipe(stopPipe) != 0) return;
+    thread = std::thread([fd, eventType, stop = stopPipe[0]] {
+      pollfd waiting[2] = {{fd, POLLIN, 0}, {stop, POLLIN, 0}};
+      while (poll(waiting, 2, -1) < 0) {
+      }
+      if (waiting[1].revents != 0) return;
+      SDL_Event event{};
+      event.type = eventType;
+      SDL_PushEvent(&event);
+    });
+  }
+  ~QuitWatcher() {
+    if (stopPipe[1] >= 0) {
+      char stop = 1;
+      static_cast<void>(write(stopPipe[1], &stop, 1));
+    }
+    if (thread.joinable()) thread.join();
+    for (int fd : stopPipe)
+      if (fd >= 0) close(fd);
+  }
+  int stopPipe[2];
+  std::thread thread;
+};
 
 std::unique_ptr<DesktopBackend> DesktopBackend::create(int screenWidth, int screenHeight, int scale,
                                                       std::string& error) {
@@ -50,65 +112,108 @@ std::unique_ptr<DesktopBackend> DesktopBackend::create(int screenWidth, int scre
     return nullptr;
   }
   std::unique_ptr<DesktopBackend> backend(new DesktopBackend(screenWidth, screenHeight));
-  if (!backend->open(std::clamp(scale, 1, 4), error)) return nullptr;
+  if (!backend->open(scale, error)) return nullptr;
   return backend;
 }
 
-DesktopBackend::DesktopBackend(int screenWidth, int screenHeight) : width_(screenWidth), height_(screenHeight) {}
+DesktopBackend::DesktopBackend(int screenWidth, int screenHeight)
+    : width_(screenWidth), height_(screenHeight), shown_(screenWidth, screenHeight) {}
 
 bool DesktopBackend::open(int scale, std::string& error) {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C in the terminal still ends the process.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the device turns signals into its own close request
+  // The window's pixels live in memory the CPU writes (shared with the X server where it can), never in
+  // a texture: no graphics driver is loaded.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open the device's window: ") + SDL_GetError() + ". " + kHowToRunHeadless;
     return false;
   }
+  scale = chooseScale(width_, height_, scale);
   window_ = SDL_CreateWindow("Cablora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale,
                              height_ * scale, SDL_WINDOW_RESIZABLE);
-  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ != nullptr) {
-    SDL_RenderSetLogicalSize(renderer_, width_, height_);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-    // RGB888 is a 32-bit 0x00RRGGBB pixel, the screen surface's own format.
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
-  }
-  raiseEvent_ = SDL_RegisterEvents(1);
-  if (texture_ == nullptr || raiseEvent_ == static_cast<uint32_t>(-1)) {
+  raiseEvent_ = SDL_RegisterEvents(2);
+  quitEvent_ = raiseEvent_ + 1;
+  if (window_ != nullptr) SDL_SetWindowMinimumSize(window_, width_, height_);
+  if (window_ == nullptr || raiseEvent_ == static_cast<uint32_t>(-1)) {
     error = std::string("cannot open the device's window: ") + SDL_GetError() + ". " + kHowToRunHeadless;
+    return false;
+  }
+  // The pointer moving over the window means nothing to the device until the stylus is down.
+  SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+  refit();
+  if (windowSurface_ == nullptr) {
+    error = std::string("cannot draw in the device's window: ") + SDL_GetError() + ". " + kHowToRunHeadless;
     return false;
   }
   return true;
 }
 
 DesktopBackend::~DesktopBackend() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  quitWatcher_.reset();
+  // Other copies' requests raise this window through SDL: they must end before SDL does.
+  oneCopy_.reset();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
 void DesktopBackend::present(const Surface& screen, const RECT* rect) {
-  if (screen.width != width_ || screen.height != height_) return;
-  SDL_Rect area{0, 0, width_, height_};
+  if (screen.width != width_ || screen.height != height_ || windowSurface_ == nullptr) return;
+  int left = 0, top = 0, right = width_, bottom = height_;
   if (rect != nullptr) {
-    int left = std::max<int>(rect->left, 0);
-    int top = std::max<int>(rect->top, 0);
-    int right = std::min<int>(rect->right, width_);
-    int bottom = std::min<int>(rect->bottom, height_);
-    if (left >= right || top >= bottom) return;
-    area = SDL_Rect{left, top, right - left, bottom - top};
+    left = std::max<int>(rect->left, 0);
+    top = std::max<int>(rect->top, 0);
+    right = std::min<int>(rect->right, width_);
+    bottom = std::min<int>(rect->bottom, height_);
   }
-  const Pixel* first = screen.pixels.data() + static_cast<size_t>(area.y) * width_ + area.x;
-  SDL_UpdateTexture(texture_, &area, first, static_cast<int>(sizeof(Pixel)) * width_);
-  redraw();
+  if (left >= right || top >= bottom) return;
+  for (int y = top; y < bottom; ++y)
+    std::memcpy(shown_.row(y) + left, screen.row(y) + left, sizeof(Pixel) * static_cast<size_t>(right - left));
+  drawScaled(left, top, right, bottom);
+  const int scale = fit_.scale;
+  SDL_Rect changed{fit_.left + left * scale, fit_.top + top * scale, (right - left) * scale, (bottom - top) * scale};
+  SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+  ++windowUpdates_;
 }
 
-// The texture keeps the last screen, so the window can be drawn again whenever the desktop asks.
-void DesktopBackend::redraw() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+// Enlarges a rectangle of the shown screen into the window's pixels: each device pixel becomes a
+// scale x scale block, the first window row of each device row is built and the others are copies.
+void DesktopBackend::drawScaled(int left, int top, int right, int bottom) {
+  SDL_Surface& target = *windowSurface_;
+  if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return;
+  const int scale = fit_.scale;
+  const bool isDirect = isXrgb(*target.format);
+  const size_t rowBytes = static_cast<size_t>(right - left) * scale * target.format->BytesPerPixel;
+  for (int y = top; y < bottom; ++y) {
+    auto* first = static_cast<Uint8*>(target.pixels) + static_cast<ptrdiff_t>(fit_.top + y * scale) * target.pitch +
+                  static_cast<ptrdiff_t>(fit_.left + left * scale) * target.format->BytesPerPixel;
+    const Pixel* source = shown_.row(y);
+    for (int x = left; x < right; ++x) {
+      const Pixel pixel = source[x];
+      const Uint32 value = isDirect ? pixel : SDL_MapRGB(target.format, pixel >> 16, (pixel >> 8) & 0xFF, pixel & 0xFF);
+      for (int i = 0; i < scale; ++i)
+        std::memcpy(first + (static_cast<size_t>(x - left) * scale + i) * target.format->BytesPerPixel, &value,
+                    target.format->BytesPerPixel);
+    }
+    for (int i = 1; i < scale; ++i) std::memcpy(first + static_cast<ptrdiff_t>(i) * target.pitch, first, rowBytes);
+  }
+  if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
+}
+
+// After the window changed size (or first opened): the picture at the largest scale that fits, centred,
+// on a dark border. The device's screen keeps its size.
+void DesktopBackend::refit() {
+  windowSurface_ = SDL_GetWindowSurface(window_);
+  if (windowSurface_ == nullptr) return;
+  fit_ = fitScreenInWindow(width_, height_, windowSurface_->w, windowSurface_->h);
+  SDL_FillRect(windowSurface_, nullptr, SDL_MapRGB(windowSurface_->format, kBorderGrey, kBorderGrey, kBorderGrey));
+  if (windowSurface_->w >= width_ && windowSurface_->h >= height_) drawScaled(0, 0, width_, height_);
+  SDL_UpdateWindowSurface(window_);
+  ++windowUpdates_;
+}
+
+void DesktopBackend::toggleFullScreen() {
+  const bool isFull = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 bool DesktopBackend::waitInput(InputEvent& event, int timeoutMs) {
@@ -143,22 +248,45 @@ bool DesktopBackend::translate(const SDL_Event& sdlEvent, InputEvent& event) {
       event.kind = InputEvent::Kind::Quit;
       return true;
     case SDL_WINDOWEVENT:
-      if (sdlEvent.window.event == SDL_WINDOWEVENT_EXPOSED || sdlEvent.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        redraw();
-      }
-      return false;
+      return translateWindowEvent(sdlEvent);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      if (sdlEvent.key.keysym.sym == SDLK_F11) {
+        if (sdlEvent.type == SDL_KEYDOWN && sdlEvent.key.repeat == 0) toggleFullScreen();
+        return false;
+      }
       event.key = deviceKeyFor(sdlEvent.key.keysym.sym);
       event.kind = sdlEvent.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
       return event.key != DeviceKey::None;
+    case SDL_MOUSEWHEEL:
+      return translateWheel(sdlEvent, event);
     default:
+      if (sdlEvent.type == quitEvent_) {
+        event.kind = InputEvent::Kind::Quit;
+        return true;
+      }
       return translateMouse(sdlEvent, event);
   }
 }
 
-// With a logical size set, SDL already reports the mouse in device pixels; outside the screen (the
-// black border of a larger window) a press is ignored, and a held stylus is kept on the screen's edge.
+bool DesktopBackend::translateWindowEvent(const SDL_Event& sdlEvent) {
+  switch (sdlEvent.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      refit();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      // The window's pixels are still in memory; the display only needs them again.
+      SDL_UpdateWindowSurface(window_);
+      ++windowUpdates_;
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+// Window pixels become device pixels through the fit; outside the screen (on the border) a press is
+// ignored, and a held stylus is kept on the screen's edge.
 bool DesktopBackend::translateMouse(const SDL_Event& sdlEvent, InputEvent& event) {
   int x = 0;
   int y = 0;
@@ -167,23 +295,27 @@ bool DesktopBackend::translateMouse(const SDL_Event& sdlEvent, InputEvent& event
     x = sdlEvent.button.x;
     y = sdlEvent.button.y;
   } else if (sdlEvent.type == SDL_MOUSEMOTION) {
+    if (!isStylusDown_) return false;
     x = sdlEvent.motion.x;
     y = sdlEvent.motion.y;
   } else {
     return false;
   }
-  const bool isOnScreen = x >= 0 && y >= 0 && x < width_ && y < height_;
-  event.x = std::clamp(x, 0, width_ - 1);
-  event.y = std::clamp(y, 0, height_ - 1);
+  const ScreenPoint point = screenPointAt(fit_, x, y);
+  const bool isOnScreen = shown_.contains(point.x, point.y);
+  event.x = std::clamp(point.x, 0, width_ - 1);
+  event.y = std::clamp(point.y, 0, height_ - 1);
   if (sdlEvent.type == SDL_MOUSEBUTTONDOWN) {
     if (!isOnScreen) return false;
     isStylusDown_ = true;
+    SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
     event.kind = InputEvent::Kind::StylusDown;
     return true;
   }
   if (!isStylusDown_) return false;
   if (sdlEvent.type == SDL_MOUSEBUTTONUP) {
     isStylusDown_ = false;
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     event.kind = InputEvent::Kind::StylusUp;
   } else {
     event.kind = InputEvent::Kind::StylusMove;
@@ -199,22 +331,27 @@ void DesktopBackend::raise() {
   SDL_PushEvent(&event);
 }
 
+void DesktopBackend::watchQuitRequests(int fd) {
+  quitWatcher_.reset();
+  if (fd >= 0) quitWatcher_ = std::make_unique<QuitWatcher>(fd, quitEvent_);
+}
+
+// FIXME: the wheel waits for its kind of device input.
+bool DesktopBackend::translateWheel(const SDL_Event&, InputEvent&) { return false; }
+
 uint64_t DesktopBackend::nowMs() { return SDL_GetTicks64(); }
 
 void DesktopBackend::sleepMs(uint32_t ms) { SDL_Delay(ms); }
 
 Surface DesktopBackend::captureWindow() {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  Surface capture(width, height);
-  // What is left in the renderer after a present is undefined, so the frame is drawn again to read it.
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, capture.pixels.data(),
-                       static_cast<int>(sizeof(Pixel)) * width);
-  SDL_RenderPresent(renderer_);
+  Surface capture;
+  if (windowSurface_ == nullptr) return capture;
+  SDL_Surface& source = *windowSurface_;
+  capture = Surface(source.w, source.h);
+  if (SDL_MUSTLOCK(&source) && SDL_LockSurface(&source) != 0) return capture;
+  SDL_ConvertPixels(source.w, source.h, source.format->format, source.pixels, source.pitch, SDL_PIXELFORMAT_RGB888,
+                    capture.pixels.data(), static_cast<int>(sizeof(Pixel)) * source.w);
+  if (SDL_MUSTLOCK(&source)) SDL_UnlockSurface(&source);
   return capture;
 }
 

@@ -6,18 +6,25 @@
 #include <string>
 
 #include "platform/backends/backend.h"
+#include "platform/backends/desktop/window_fit.h"
+#include "platform/backends/host/external_opener.h"
+#include "platform/backends/host/one_copy_socket.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace device {
 
+// The picture is drawn by the CPU straight into the window's own pixel buffer (no OpenGL: loading a
+// graphics driver to scale a pocket screen costs far more memory than the whole game), and only the
+// part of the window that a present changed is sent to the display.
 class DesktopBackend : public Backend {
  public:
   // Opens the window, or returns null with a message (that says how to run without a window) in
-  // `error`. Without a display it fails at once instead of waiting for one.
+  // `error`. Without a display it fails at once instead of waiting for one. `scale` 0 asks for the
+  // largest whole-number scale whose window fits the display's usable area; a larger scale than that
+  // is reduced to it, with a warning on stderr.
   static std::unique_ptr<DesktopBackend> create(int screenWidth, int screenHeight, int scale, std::string& error);
   ~DesktopBackend() override;
   DesktopBackend(const DesktopBackend&) = delete;
@@ -28,26 +35,45 @@ class DesktopBackend : public Backend {
   uint64_t nowMs() override;
   void sleepMs(uint32_t ms) override;
   void raise() override;
+  void watchQuitRequests(int fd) override;
+  // Through xdg-open.
+  ExternalOpen openExternally(const std::string& address) override { return opener_.open(address); }
+  OneCopyChannel* oneCopyChannel() override { return oneCopy_.get(); }
 
   // What the window shows now, at window size (for checking the scaling).
   Surface captureWindow();
   // The SDL window's id, which SDL events addressed to the window carry.
   uint32_t windowId() const;
+  // Where the picture sits in the window now.
+  const WindowFit& fit() const { return fit_; }
+  // How many times the window's pixels were sent to the display.
+  int windowUpdates() const { return windowUpdates_; }
 
  private:
   DesktopBackend(int screenWidth, int screenHeight);
   bool open(int scale, std::string& error);
-  void redraw();
+  void refit();
+  void drawScaled(int left, int top, int right, int bottom);
+  void toggleFullScreen();
   bool translate(const SDL_Event& sdlEvent, InputEvent& event);
+  bool translateWindowEvent(const SDL_Event& sdlEvent);
   bool translateMouse(const SDL_Event& sdlEvent, InputEvent& event);
+  bool translateWheel(const SDL_Event& sdlEvent, InputEvent& event);
 
   int width_;
   int height_;
+  Surface shown_;  // the device screen as last presented, to draw the window again after a resize
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  uint32_t raiseEvent_ = 0;  // our own SDL event type: the request to come to the front
+  SDL_Surface* windowSurface_ = nullptr;  // owned by the window; replaced by SDL when the window resizes
+  WindowFit fit_;
+  uint32_t raiseEvent_ = 0;  // our own SDL event types: come to the front, and switch off
+  uint32_t quitEvent_ = 0;
   bool isStylusDown_ = false;
+  int windowUpdates_ = 0;
+  struct QuitWatcher;
+  std::unique_ptr<QuitWatcher> quitWatcher_;
+  ExternalOpener opener_;
+  std::unique_ptr<OneCopySocket> oneCopy_ = std::make_unique<OneCopySocket>([this] { raise(); });
 };
 
 }  // namespace device
