@@ -1,13 +1,17 @@
-// Tests of shell execution: which targets are opened, that the opener gets the target as one argument
-// (no shell in between), and that the headless device only logs.
+// Tests of shell execution: which targets are opened and as what, that the opener gets the target as
+// one argument (no shell in between) and is reaped, and that the headless device only logs.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 
 #include "menu_test_device.h"
+#include "platform/backends/host/external_opener.h"
 #include "platform/services/program_path.h"
 #include "platform/window/shell_execute.h"
 
@@ -25,19 +29,19 @@ BOOL open(const std::u16string& target) {
   return ShellExecuteEx(&request);
 }
 
+std::u16string utf16(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+
 class ShellExecute : public ::testing::Test {
  protected:
   void SetUp() override {
     program_.makeFolder("game");
     program_.write("game/readme.txt", "hello");
+    program_.write("game/a b.html", "page");
     program_.write("secret.txt", "not the program's");
     device::setProgramFolder(program_.host() + "/game");
     device::setProgramName("cablora");
   }
-  void TearDown() override {
-    device::resetProgramPath();
-    device::setShellOpener(std::nullopt);
-  }
+  void TearDown() override { device::resetProgramPath(); }
 
   TempFolder program_;
 };
@@ -47,7 +51,8 @@ TEST_F(ShellExecute, OpensWebAndMailAddressesAndTheProgramsOwnFiles) {
     std::u16string target;
     ShellTargetKind kind;
   };
-  std::u16string game = program_.device(u"game");
+  const std::u16string game = program_.device(u"game");
+  const std::u16string gameAddress = u"file://" + utf16(program_.host()) + u"/game";
   const Case cases[] = {
       {u"http://example.org/more", ShellTargetKind::Web},
       {u"https://example.org/more?a=1;b=2", ShellTargetKind::Web},
@@ -56,40 +61,64 @@ TEST_F(ShellExecute, OpensWebAndMailAddressesAndTheProgramsOwnFiles) {
       {game + u"\\README.TXT", ShellTargetKind::ProgramFile},
       {game + u"\\missing.txt", ShellTargetKind::Refused},
       {game + u"\\..\\secret.txt", ShellTargetKind::Refused},
+      {game, ShellTargetKind::Refused},
       {program_.device(u"secret.txt"), ShellTargetKind::Refused},
+      {gameAddress + u"/readme.txt", ShellTargetKind::ProgramFile},
+      {u"FILE://localhost" + utf16(program_.host()) + u"/game/a%20b.html", ShellTargetKind::ProgramFile},
+      {gameAddress + u"/../secret.txt", ShellTargetKind::Refused},
+      {gameAddress + u"/%2e%2e/secret.txt", ShellTargetKind::Refused},
+      {gameAddress + u"/readme.txt%00", ShellTargetKind::Refused},
+      {gameAddress + u"/readme.txt%", ShellTargetKind::Refused},
+      {u"file://otherhost" + utf16(program_.host()) + u"/game/readme.txt", ShellTargetKind::Refused},
+      {u"file:///etc/passwd", ShellTargetKind::Refused},
+      {u"readme.txt", ShellTargetKind::ProgramFile},
+      {u"ReadMe.TXT", ShellTargetKind::ProgramFile},
+      {u"missing.txt", ShellTargetKind::Refused},
+      {u"..", ShellTargetKind::Refused},
       {u"ftp://example.org", ShellTargetKind::Refused},
       {u"javascript:alert(1)", ShellTargetKind::Refused},
-      {u"readme.txt", ShellTargetKind::Refused},
       {u"", ShellTargetKind::Refused},
   };
   for (const Case& c : cases)
     EXPECT_EQ(device::classifyShellTarget(c.target).kind, c.kind) << std::string(c.target.begin(), c.target.end());
-  EXPECT_EQ(device::classifyShellTarget(game + u"\\readme.txt").argument, program_.host() + "/game/readme.txt");
+  const std::string readme = std::filesystem::canonical(program_.host() + "/game/readme.txt").string();
+  EXPECT_EQ(device::classifyShellTarget(game + u"\\readme.txt").argument, readme);
+  EXPECT_EQ(device::classifyShellTarget(u"readme.txt").argument, readme);
+  EXPECT_EQ(device::classifyShellTarget(u"https://example.org/x").argument, "https://example.org/x");
 }
 
 TEST_F(ShellExecute, HeadlessItOnlyLogs) {
   ScriptedDevice device("");
   EXPECT_TRUE(open(u"http://example.org/more"));
+  EXPECT_TRUE(open(u"readme.txt"));
   EXPECT_FALSE(open(u"ftp://example.org"));
   SHELLEXECUTEINFO empty{};
   EXPECT_FALSE(ShellExecuteEx(&empty));
   EXPECT_FALSE(ShellExecuteEx(nullptr));
   std::vector<std::string> logged = device.events("shell execute");
-  ASSERT_EQ(logged.size(), 2u);
+  ASSERT_EQ(logged.size(), 3u);
   EXPECT_EQ(logged[0], "{\"event\":\"shell execute\",\"target\":\"http://example.org/more\",\"outcome\":\"logged\"}");
-  EXPECT_EQ(logged[1], "{\"event\":\"shell execute\",\"target\":\"ftp://example.org\",\"outcome\":\"refused\"}");
+  EXPECT_EQ(logged[1], "{\"event\":\"shell execute\",\"target\":\"readme.txt\",\"outcome\":\"logged\"}");
+  EXPECT_EQ(logged[2], "{\"event\":\"shell execute\",\"target\":\"ftp://example.org\",\"outcome\":\"refused\"}");
 }
 
-TEST_F(ShellExecute, TheOpenerGetsTheTargetAsOneArgument) {
-  ScriptedDevice device("");
+// No child of this process is left, finished or not: waits (bounded) for the reaper to collect it.
+bool noChildLeft() {
+  for (int i = 0; i < 500; ++i) {
+    if (waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+TEST_F(ShellExecute, TheOpenerGetsTheTargetAsOneArgumentAndIsReaped) {
   std::string opener = program_.host() + "/opener.sh";
   std::string received = program_.host() + "/received.txt";
   std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" > '" << received << ".part'\nmv '" << received
                         << ".part' '" << received << "'\n";
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-  device::setShellOpener(opener);
-  const std::u16string target = u"https://example.org/a b;$(touch x)&c=`id`";
-  EXPECT_TRUE(open(target));
+  const std::string target = "https://example.org/a b;$(touch x)&c=`id`";
+  EXPECT_EQ(device::ExternalOpener(opener).open(target), device::ExternalOpen::Opened);
   // The opener is not waited for: wait here (bounded) until it has written what it got.
   for (int i = 0; i < 500 && !std::filesystem::exists(received); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -98,14 +127,13 @@ TEST_F(ShellExecute, TheOpenerGetsTheTargetAsOneArgument) {
   std::getline(in, line);
   EXPECT_EQ(line, "1|https://example.org/a b;$(touch x)&c=`id`");
   EXPECT_FALSE(std::filesystem::exists(program_.host() + "/x"));
-  EXPECT_EQ(device.events("shell execute").at(0).find("\"outcome\":\"opened\"") != std::string::npos, true);
+  EXPECT_TRUE(noChildLeft()) << "the ended opener was not reaped";
 }
 
-TEST_F(ShellExecute, AnOpenerThatCannotStartFails) {
-  ScriptedDevice device("");
-  device::setShellOpener(program_.host() + "/no-such-opener");
-  EXPECT_FALSE(open(u"http://example.org"));
-  EXPECT_NE(device.events("shell execute").at(0).find("\"outcome\":\"failed\""), std::string::npos);
+TEST_F(ShellExecute, AnOpenerThatCannotStartOrAnOptionLikeAddressFails) {
+  EXPECT_EQ(device::ExternalOpener(program_.host() + "/no-such-opener").open("http://example.org"),
+            device::ExternalOpen::Failed);
+  EXPECT_EQ(device::ExternalOpener("true").open("--help"), device::ExternalOpen::Failed);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform.h"
+#include "platform/backends/host/one_copy_socket.h"
 #include "platform/device/device_runtime.h"
 #include "platform/services/program_path.h"
 #include "platform/window/window_system.h"
@@ -38,6 +39,7 @@ class PipeBackend : public Backend {
   uint64_t nowMs() override { return 0; }
   void sleepMs(uint32_t) override {}
   void raise() override { report('r'); }
+  OneCopyChannel* oneCopyChannel() override { return &channel_; }
   void report(char byte) {
     if (write(reports_, &byte, 1) != 1) _exit(3);
   }
@@ -45,6 +47,7 @@ class PipeBackend : public Backend {
  private:
   int input_;
   int reports_;
+  OneCopySocket channel_{[this] { raise(); }};
 };
 
 LRESULT mainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

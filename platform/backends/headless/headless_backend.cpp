@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <poll.h>
+
 #include "platform/backends/headless/png_file.h"
 
 namespace device {
@@ -23,6 +25,11 @@ InputEvent stylusEvent(InputEvent::Kind kind, int x, int y) {
   event.x = x;
   event.y = y;
   return event;
+}
+
+bool isReadable(int fd) {
+  pollfd probe{fd, POLLIN, 0};
+  return fd >= 0 && poll(&probe, 1, 0) > 0;
 }
 
 }  // namespace
@@ -53,6 +60,7 @@ bool HeadlessBackend::waitInput(InputEvent& event, int timeoutMs) {
   // one call all count against it, so a timer due in the second of two waits still fires in time.
   const uint64_t deadline = timeoutMs >= 0 ? now_ + static_cast<uint64_t>(timeoutMs) : UINT64_MAX;
   for (;;) {
+    if (!scriptEnded_ && isReadable(quitFd_)) endScript();
     if (!pending_.empty()) {
       event = pending_.front();
       pending_.pop_front();
@@ -74,8 +82,8 @@ bool HeadlessBackend::waitInput(InputEvent& event, int timeoutMs) {
 void HeadlessBackend::takeNextLine() {
   ScriptLine line;
   int number = 0;
-  if (!script_->next(line, number)) {
-    scriptEnded_ = true;
+  if (script_->next(line, number, quitFd_) != ScriptFile::Next::Line) {
+    endScript();
     return;
   }
   switch (line.kind) {
@@ -136,11 +144,21 @@ bool HeadlessBackend::switchOff(InputEvent& event) {
   return true;
 }
 
-// The run cannot go on: the handler normally ends it; if it returns, the script counts as ended.
-void HeadlessBackend::fail(const std::string& message) {
+OneCopyChannel* HeadlessBackend::oneCopyChannel() {
+  if (!oneCopy_) oneCopy_ = std::make_unique<OneCopySocket>(nullptr);
+  return oneCopy_.get();
+}
+
+// The rest of the script is not read: the device was switched off from outside, or the script is done.
+void HeadlessBackend::endScript() {
   scriptEnded_ = true;
   pending_.clear();
   waitUntil_ = now_;
+}
+
+// The run cannot go on: the handler normally ends it; if it returns, the script counts as ended.
+void HeadlessBackend::fail(const std::string& message) {
+  endScript();
   if (onFailure_) onFailure_(message);
 }
 

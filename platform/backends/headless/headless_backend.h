@@ -8,6 +8,7 @@
 
 #include "platform/backends/backend.h"
 #include "platform/backends/headless/script_file.h"
+#include "platform/backends/host/one_copy_socket.h"
 
 namespace device {
 
@@ -35,6 +36,12 @@ class HeadlessBackend : public Backend {
   bool waitInput(InputEvent& event, int timeoutMs) override;
   uint64_t nowMs() override { return now_; }
   void sleepMs(uint32_t ms) override { now_ += ms; }
+  // A quit request ends the script where it stands (also while it waits for the next line of a pipe):
+  // the device is then switched off as at the script's end.
+  void watchQuitRequests(int fd) override { quitFd_ = fd; }
+  // Opens nothing outside: a request is only recorded (the default).
+  // Headless runs play on real folders, so they keep to one copy per folder like the desktop.
+  OneCopyChannel* oneCopyChannel() override;
 
   // The screen as last presented: what a screenshot shows.
   const Surface& presentedScreen() const { return presented_; }
@@ -49,6 +56,7 @@ class HeadlessBackend : public Backend {
   void queueTap(const ScriptLine& line, int number);
   void writeShot(const ScriptLine& line, int number);
   bool switchOff(InputEvent& event);
+  void endScript();
   void fail(const std::string& message);
 
   Surface presented_;
@@ -59,6 +67,8 @@ class HeadlessBackend : public Backend {
   std::deque<InputEvent> pending_;
   bool scriptEnded_ = false;
   int quitsAfterEnd_ = 0;
+  int quitFd_ = -1;
+  std::unique_ptr<OneCopySocket> oneCopy_;
 };
 
 }  // namespace device
