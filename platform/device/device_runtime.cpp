@@ -2,10 +2,12 @@
 #include "platform/device/device_runtime.h"
 
 #include <cstdio>
+#include <csignal>
 #include <cstdlib>
 
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/device/event_log.h"
+#include "platform/device/quit_signals.h"
 #include "platform/resources/screen_metrics.h"
 #ifdef CABLORA_HAS_DESKTOP
 #include "platform/backends/desktop/desktop_backend.h"
@@ -34,6 +36,15 @@ std::unique_ptr<Backend> createHeadlessBackend(const DeviceOptions& options, std
 DeviceRuntime::DeviceRuntime(const DeviceOptions& options, std::unique_ptr<Backend> backend)
     : options_(options), screen_(options.screenWidth, options.screenHeight), backend_(std::move(backend)) {
   setScreenSize(options.screenWidth, options.screenHeight);
+}
+
+// A switch-off that a signal asked for is logged once, when the program first hears of it.
+void DeviceRuntime::noteSwitchOff() {
+  const int number = firstQuitSignal();
+  if (number == 0 || hasLoggedSignal_) return;
+  hasLoggedSignal_ = true;
+  const char* name = number == SIGTERM ? "SIGTERM" : number == SIGHUP ? "SIGHUP" : number == SIGINT ? "SIGINT" : "?";
+  eventLog().write(logEvent("signal").add("signal", name));
 }
 
 void installDevice(std::unique_ptr<DeviceRuntime> device) { installedDevice() = std::move(device); }
@@ -70,7 +81,9 @@ void presentScreen() {
 
 bool waitForInput(InputEvent& event, int timeoutMs) {
   presentScreen();
-  return runtime().backend().waitInput(event, timeoutMs);
+  const bool hasInput = runtime().backend().waitInput(event, timeoutMs);
+  if (hasInput && event.kind == InputEvent::Kind::Quit) runtime().noteSwitchOff();
+  return hasInput;
 }
 
 std::string scriptLineLocation(int lineNumber) {

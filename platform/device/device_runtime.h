@@ -26,11 +26,14 @@ class DeviceRuntime {
   Surface& screen() { return screen_; }
   Backend& backend() { return *backend_; }
   const DeviceOptions& options() const { return options_; }
+  // The backend said the device is being switched off; when a signal asked for it, that is logged.
+  void noteSwitchOff();
 
  private:
   DeviceOptions options_;
   Surface screen_;
   std::unique_ptr<Backend> backend_;
+  bool hasLoggedSignal_ = false;
 };
 
 // Makes `device` the running device, replacing any other.

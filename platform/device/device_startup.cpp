@@ -36,6 +36,8 @@ int finishRun(int exitCode) {
   eventLog().write(logEvent("exit").add("code", exitCode));
   removeDevice();
   eventLog().close();
+  // The log was asked for and is incomplete: the run cannot count as a clean one.
+  if (eventLog().hasFailed() && exitCode == 0) return kBadOptionsExitCode;
   return exitCode;
 }
 

@@ -13,7 +13,7 @@ namespace device {
 int startDevice(const DeviceOptions& options, std::string& error);
 
 // Ends the run: logs {"event":"exit","code":N}, switches the device off and closes the log. Returns
-// exitCode.
+// exitCode, or kBadOptionsExitCode for a run that ended well but whose log could not be written.
 int finishRun(int exitCode);
 
 }  // namespace device

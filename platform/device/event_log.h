@@ -22,13 +22,19 @@ class EventLog {
   bool open(const std::string& path, std::string& error);
   void close();
   bool isOpen() const { return file_ != nullptr; }
+  // True when a line could not be written since the log was opened (it was said on stderr).
+  bool hasFailed() const { return failed_; }
 
   // Writes the object as one line. Each line is flushed at once, so a run that fails or is killed
   // still leaves every event before it. Without an open log this does nothing.
   void write(const JsonObject& event);
 
  private:
+  void reportFailure();
+
   std::FILE* file_ = nullptr;
+  std::string path_;
+  bool failed_ = false;
 };
 
 // The device's one log; writing to it is always allowed.

@@ -10,6 +10,7 @@
 #include "platform/device/device_options.h"
 #include "platform/device/device_runtime.h"
 #include "platform/device/device_startup.h"
+#include "platform/device/quit_signals.h"
 #include "platform/resources/program_module.h"
 #include "platform/services/player_folder.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cablora: %s\n", error.c_str());
     return device::finishRun(code);
   }
+  device::runtime().backend().watchQuitRequests(device::watchQuitSignals());
   char16_t commandLine[] = u"";
   const int exitCode = WinMain(device::programInstance(), nullptr, commandLine, SW_SHOW);
   return device::finishRun(exitCode);

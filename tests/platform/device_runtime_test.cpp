@@ -125,6 +125,7 @@ TEST(DeviceStartup, UnusableOptionValuesAreBadOptions) {
       {folder.host() + "/missing", "", "", "no such folder"},
       {"", folder.host() + "/missing.txt", "", "cannot read the script"},
       {"", "", folder.host() + "/missing/run.jsonl", "cannot write the log"},
+      {"", "", "/proc/version", "cannot write the log"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mentions);

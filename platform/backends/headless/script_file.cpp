@@ -1,9 +1,22 @@
 // Reading a headless script file lazily, so each action is taken only when the device is idle.
 #include "platform/backends/headless/script_file.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 
 namespace device {
+namespace {
+
+bool isReadable(int fd) {
+  pollfd probe{fd, POLLIN, 0};
+  return poll(&probe, 1, 0) > 0 && (probe.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
+}  // namespace
 
 std::unique_ptr<ScriptFile> ScriptFile::open(const std::string& path, std::string& error) {
   std::error_code code;
@@ -11,30 +24,59 @@ std::unique_ptr<ScriptFile> ScriptFile::open(const std::string& path, std::strin
     error = "the script " + path + " is a folder";
     return nullptr;
   }
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     error = "cannot read the script " + path;
     return nullptr;
   }
-  return std::unique_ptr<ScriptFile>(new ScriptFile(path, std::move(stream)));
+  return std::unique_ptr<ScriptFile>(new ScriptFile(path, fd));
 }
 
-ScriptFile::ScriptFile(std::string path, std::ifstream stream) : path_(std::move(path)), stream_(std::move(stream)) {
+ScriptFile::ScriptFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {
   std::filesystem::path parent = std::filesystem::path(path_).parent_path();
   folder_ = parent.empty() ? std::string(".") : parent.string();
 }
 
-bool ScriptFile::next(ScriptLine& line, int& number) {
+ScriptFile::~ScriptFile() { ::close(fd_); }
+
+ScriptFile::Next ScriptFile::next(ScriptLine& line, int& number, int interruptFd) {
   std::string text;
-  while (std::getline(stream_, text)) {
+  for (;;) {
+    const Next got = readLine(text, interruptFd);
+    if (got != Next::Line) return got;
     ++lineNumber_;
     line = parseScriptLine(text);
     if (line.kind != ScriptLine::Kind::Nothing) {
       number = lineNumber_;
-      return true;
+      return Next::Line;
     }
   }
-  return false;
+}
+
+// One line without its end; the last line of a file may lack one. Waits only in poll, for both the
+// script and the interruption.
+ScriptFile::Next ScriptFile::readLine(std::string& text, int interruptFd) {
+  for (;;) {
+    const size_t end = buffer_.find('\n');
+    if (end != std::string::npos || (atEnd_ && !buffer_.empty())) {
+      text = buffer_.substr(0, end);
+      buffer_.erase(0, end == std::string::npos ? std::string::npos : end + 1);
+      return Next::Line;
+    }
+    if (atEnd_) return Next::End;
+    if (interruptFd >= 0 && isReadable(interruptFd)) return Next::Interrupted;
+    pollfd waiting[2] = {{fd_, POLLIN, 0}, {interruptFd, POLLIN, 0}};
+    if (poll(waiting, interruptFd >= 0 ? 2 : 1, -1) < 0 && errno != EINTR) {
+      atEnd_ = true;
+      continue;
+    }
+    if (!(waiting[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+    char chunk[4096];
+    const ssize_t got = ::read(fd_, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) atEnd_ = true;
+    else buffer_.append(chunk, static_cast<size_t>(got));
+  }
 }
 
 std::string ScriptFile::where(int number) const { return path_ + ":" + std::to_string(number); }
