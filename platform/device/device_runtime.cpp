@@ -16,9 +16,12 @@
 namespace device {
 namespace {
 
+// Never destroyed by the process's exit: a run that ends through exit() elsewhere (the display's
+// connection lost, a failed script) must not have the backend talk to what is already gone. A normal
+// end switches the device off itself (removeDevice).
 std::unique_ptr<DeviceRuntime>& installedDevice() {
-  static std::unique_ptr<DeviceRuntime> device;
-  return device;
+  static auto* device = new std::unique_ptr<DeviceRuntime>();
+  return *device;
 }
 
 std::unique_ptr<Backend> createHeadlessBackend(const DeviceOptions& options, std::string& error) {
