@@ -32,11 +32,13 @@ enum class DeviceKey : uint32_t {
 // Input as the device sees it: the stylus at screen pixels, and keys. A headless script may also
 // hand the window system a command that acts through its own user interface (`choose Game/About`).
 // Quit means the device is being switched off: the window system asks the program to close.
+// Wheel is a turn of a mouse wheel over screen pixel (x, y), by `notches` whole notches.
 struct InputEvent {
-  enum class Kind { StylusDown, StylusMove, StylusUp, KeyDown, KeyUp, ScriptCommand, Quit };
+  enum class Kind { StylusDown, StylusMove, StylusUp, KeyDown, KeyUp, ScriptCommand, Quit, Wheel };
   Kind kind = Kind::Quit;
-  int x = 0;  // screen pixels, for stylus events
+  int x = 0;  // screen pixels, for stylus and wheel events
   int y = 0;
+  int notches = 0;  // for wheel events: positive turned away from the user (towards the top), negative towards
   DeviceKey key = DeviceKey::None;  // for key events
   std::string text;                 // for script commands: the whole script line
   int scriptLine = 0;               // for script commands: its line number, for error messages

@@ -106,6 +106,7 @@ void routeInput(const InputEvent& event) {
     case InputEvent::Kind::KeyUp: routeKey(event); break;
     case InputEvent::Kind::ScriptCommand: runScriptCommand(event); break;
     case InputEvent::Kind::Quit: switchOff(); break;
+    case InputEvent::Kind::Wheel: break;  // FIXME: to the window under the point, as a wheel message
   }
 }
 

@@ -336,8 +336,19 @@ void DesktopBackend::watchQuitRequests(int fd) {
   if (fd >= 0) quitWatcher_ = std::make_unique<QuitWatcher>(fd, quitEvent_);
 }
 
-// FIXME: the wheel waits for its kind of device input.
-bool DesktopBackend::translateWheel(const SDL_Event&, InputEvent&) { return false; }
+// Each notch of the wheel over the picture, at the pointer's device pixel; over the border it is ignored.
+bool DesktopBackend::translateWheel(const SDL_Event& sdlEvent, InputEvent& event) {
+  int notches = sdlEvent.wheel.y;
+  if (sdlEvent.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+  if (notches == 0) return false;
+  const ScreenPoint point = screenPointAt(fit_, sdlEvent.wheel.mouseX, sdlEvent.wheel.mouseY);
+  if (!shown_.contains(point.x, point.y)) return false;
+  event.kind = InputEvent::Kind::Wheel;
+  event.x = point.x;
+  event.y = point.y;
+  event.notches = notches;
+  return true;
+}
 
 uint64_t DesktopBackend::nowMs() { return SDL_GetTicks64(); }
 
