@@ -2,6 +2,7 @@
 // shows it scrollable by the d-pad and the stylus, and tells its parent about taps on links and about
 // the images the page names.
 #include "device_htmlview.h"
+#include "device_shell.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -100,9 +101,15 @@ void stylusUp(HWND view, HtmlViewState& state, POINT point) {
   if (GetCapture() == view) ReleaseCapture();
   const int link = state.pressedLink;
   if (state.hasDragged || link < 0 || linkUnder(state, point) != link) return;
-  // Whatever the parent answers, the view has no browser to follow the link with.
   const std::u16string target = state.document.links[static_cast<size_t>(link)];
-  notifyParent(view, NM_HOTSPOT, target, 0);
+  if (notifyParent(view, NM_HOTSPOT, target, 0) != 0) return;
+  // The parent left the link to the view, which shows one page only: the device's shell opens it
+  // outside, if it is an address or a page the device may show.
+  SHELLEXECUTEINFO request{};
+  request.cbSize = sizeof(request);
+  request.lpFile = target.c_str();
+  request.nShow = SW_SHOW;
+  ShellExecuteEx(&request);
 }
 
 LRESULT keyDown(HWND view, HtmlViewState& state, WPARAM key, LPARAM lParam) {

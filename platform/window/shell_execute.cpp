@@ -13,6 +13,7 @@
 #include "platform/device/event_log.h"
 #include "platform/services/device_paths.h"
 #include "platform/services/program_path.h"
+#include "platform/services/shared_data_folder.h"
 #include "platform/services/utf8.h"
 #include "platform/window/window_device_link.h"
 
@@ -35,6 +36,7 @@ std::string programHostFolder() {
 // The folders whose files the device shows when asked: the program's, then the shared data folder.
 std::vector<std::string> showableFolders() {
   std::vector<std::string> folders{programHostFolder()};
+  if (std::string shared = sharedDataFolder(); !shared.empty()) folders.push_back(shared);
   return folders;
 }
 

@@ -102,7 +102,9 @@ TEST(HelpPagesTest, AboutPageScrollsToItsLinkWhichGoesToTheShell) {
   lines.push_back("tap " + std::to_string(linkX) + " " + std::to_string(linkY));
   lines.push_back("key F1");
   ASSERT_EQ(game.run(lines), 0);
-  EXPECT_NE(game.log().find("{\"event\":\"shell execute\",\"target\":\"http://cablora.example.org/\""), std::string::npos)
+  // The link names the shipped page, which the program leaves to the view and the view to the shell.
+  EXPECT_NE(game.log().find("{\"event\":\"shell execute\",\"target\":\"more-puzzles.html\",\"outcome\":\"logged\"}"),
+            std::string::npos)
       << game.log();
 }
 

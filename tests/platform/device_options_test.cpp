@@ -32,17 +32,17 @@ TEST(DeviceOptions, GoodCommandLinesSetTheirOptions) {
     std::string folder, script, log;
   };
   const Case cases[] = {
-      {{"--screen", "240x240"}, 240, 240, 2, false, "", "", ""},
-      {{"--screen=320x240"}, 320, 240, 2, false, "", "", ""},
-      {{"--screen", "32x4096"}, 32, 4096, 2, false, "", "", ""},
+      {{"--screen", "240x240"}, 240, 240, 0, false, "", "", ""},
+      {{"--screen=320x240"}, 320, 240, 0, false, "", "", ""},
+      {{"--screen", "32x4096"}, 32, 4096, 0, false, "", "", ""},
       {{"--scale", "1"}, 240, 320, 1, false, "", "", ""},
       {{"--scale=4"}, 240, 320, 4, false, "", "", ""},
       {{"--scale=16"}, 240, 320, 16, false, "", "", ""},
-      {{"--headless"}, 240, 320, 2, true, "", "", ""},
-      {{"--script", "a b.txt"}, 240, 320, 2, true, "", "a b.txt", ""},
-      {{"--folder", "games", "--log=run.jsonl"}, 240, 320, 2, false, "games", "", "run.jsonl"},
+      {{"--headless"}, 240, 320, 0, true, "", "", ""},
+      {{"--script", "a b.txt"}, 240, 320, 0, true, "", "a b.txt", ""},
+      {{"--folder", "games", "--log=run.jsonl"}, 240, 320, 0, false, "games", "", "run.jsonl"},
       {{"--log", "l", "--screen", "480x640", "--scale", "3", "--script=s", "--folder=f"}, 480, 640, 3, true, "f", "s", "l"},
-      {{"--screen", "100x100", "--screen", "200x150"}, 200, 150, 2, false, "", "", ""},
+      {{"--screen", "100x100", "--screen", "200x150"}, 200, 150, 0, false, "", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));

@@ -223,7 +223,7 @@ TEST(HtmlLayoutTest, TutorialPageOneAsTheDeviceShowsIt) {
 
 TEST(HtmlLayoutTest, AboutPageHasItsStylesAndItsLink) {
   const HtmlDocument document = parseHtml(pageText("about.html"));
-  ASSERT_EQ(document.links, (std::vector<std::u16string>{u"http://cablora.example.org/"}));
+  ASSERT_EQ(document.links, (std::vector<std::u16string>{u"more-puzzles.html"}));
   const HtmlLayout layout = layoutHtml(document, 139);
   bool sawItalic = false;
   bool sawLink = false;

@@ -105,7 +105,7 @@ TEST(PageText, AboutPageEndsWithOneCreditsParagraphAndAnEmptyLine) {
   EXPECT_TRUE(paragraph.starts_with("<p>")) << paragraph;
   EXPECT_TRUE(paragraph.ends_with("</p>")) << paragraph;
   EXPECT_EQ(paragraph.find("<p>", 1), std::string::npos) << "one paragraph";
-  EXPECT_NE(paragraph.find("<a href=\"http://"), std::string::npos) << "a web link";
+  EXPECT_NE(paragraph.find("<a href=\"more-puzzles.html\">"), std::string::npos) << "a link to the shipped page";
 }
 
 TEST(PageText, ResourcesEmbedTheFilesUnchanged) {
