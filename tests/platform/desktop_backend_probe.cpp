@@ -22,13 +22,14 @@ using device::InputEvent;
 using device::Surface;
 
 int failures = 0;
+std::string currentCase;  // which case a failure belongs to
 
 void pushMouseAt(const DesktopBackend& backend, Uint32 type, int x, int y);
 InputEvent nextInput(DesktopBackend& backend);
 
 void check(bool condition, const std::string& what) {
   if (!condition) {
-    std::fprintf(stderr, "desktop backend probe: %s\n", what.c_str());
+    std::fprintf(stderr, "desktop backend probe: %s%s\n", currentCase.c_str(), what.c_str());
     ++failures;
   }
 }
@@ -68,17 +69,23 @@ void checkScaledPicture(DesktopBackend& backend, const Surface& screen, int scal
         "the border is not dark");
 }
 
-// Lets SDL deliver what the window manager did (a resize), without taking device input.
-void settle(DesktopBackend& backend) {
+// Lets SDL deliver what the window manager did, until the window has the size asked for (bounded: a
+// busy machine may take its time; a window that never gets there fails the check below).
+void settle(DesktopBackend& backend, int width, int height) {
   InputEvent event;
-  while (backend.waitInput(event, 300)) {
+  for (int i = 0; i < 100; ++i) {
+    const Surface window = backend.captureWindow();
+    if (window.width == width && window.height == height) break;
+    backend.waitInput(event, 100);
+  }
+  while (backend.waitInput(event, 100)) {
   }
 }
 
 // A window made larger than the picture keeps it whole, at the largest whole scale, centred.
 void checkResize(DesktopBackend& backend, const Surface& screen, SDL_Window* window) {
   SDL_SetWindowSize(window, screen.width * 2 + 37, screen.height * 3 + 11);
-  settle(backend);
+  settle(backend, screen.width * 2 + 37, screen.height * 3 + 11);
   checkScaledPicture(backend, screen, 2);
   check(backend.fit().left == 37 / 2 + 0 && backend.fit().top == (screen.height + 11) / 2,
         "the picture is not centred: " + std::to_string(backend.fit().left) + "," + std::to_string(backend.fit().top));
@@ -195,6 +202,7 @@ int main(int argc, char** argv) {
     int width, height, requested, scale;
   };
   for (Case c : {Case{240, 320, 2, 2}, Case{320, 240, 3, 3}, Case{240, 320, 0, 3}, Case{240, 320, 4, 3}}) {
+    currentCase = std::to_string(c.width) + "x" + std::to_string(c.height) + " at scale " + std::to_string(c.requested) + ": ";
     std::string error;
     auto backend = DesktopBackend::create(c.width, c.height, c.requested, error);
     if (!backend) {
@@ -203,6 +211,13 @@ int main(int argc, char** argv) {
     }
     Surface screen = checkerboard(c.width, c.height);
     backend->present(screen, nullptr);
+    if (c.requested == 0) {
+      // The default is the largest scale whose window fits the usable area the display reports now.
+      SDL_Rect area{};
+      SDL_GetDisplayUsableBounds(0, &area);
+      c.scale = device::largestFittingScale(c.width, c.height, area.w, area.h);
+      check(c.scale >= 2, "a 1280x1024 display got scale " + std::to_string(c.scale));
+    }
     checkScaledPicture(*backend, screen, c.scale);
     checkPartialPresent(*backend, screen);
     backend->present(screen, nullptr);
