@@ -22,9 +22,9 @@ namespace {
 
 // How long a copy that has claimed its folder but shows no window yet is waited for. It makes its
 // first window right after its start; this bounds the wait for one that never does.
-constexpr int kFirstWindowWaitMs = 3000;
+constexpr int kFirstWindowWaitMs = 20000;
 // How long an asking copy waits for each part of the answer (longer than the wait above).
-constexpr int kAnswerTimeoutMs = 5000;
+constexpr int kAnswerTimeoutMs = 25000;
 constexpr size_t kMaxRequest = 4096;
 
 bool fillAddress(const std::string& path, sockaddr_un& address) {
