@@ -49,6 +49,10 @@ inline constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
 inline constexpr UINT WM_MOUSEMOVE = 0x0200;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 inline constexpr UINT WM_LBUTTONUP = 0x0202;
+// A turn of the mouse wheel, sent to the window under the pointer: HIWORD(wParam) is the signed turn
+// in WHEEL_DELTA units per notch (positive away from the user), lParam the pointer's screen point.
+inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
+inline constexpr int WHEEL_DELTA = 120;
 inline constexpr UINT WM_USER = 0x0400;
 
 // Window styles.

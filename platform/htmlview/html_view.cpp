@@ -15,6 +15,9 @@
 namespace device {
 namespace {
 
+// A notch of the mouse wheel scrolls this many lines, as desktop pages do.
+constexpr int kLinesPerWheelNotch = 3;
+
 // The stylus must travel this far before a press becomes a drag (and no longer a tap on a link).
 constexpr int kDragThreshold = 4;
 
@@ -120,6 +123,12 @@ LRESULT keyDown(HWND view, HtmlViewState& state, WPARAM key, LPARAM lParam) {
   return 0;
 }
 
+// A wheel turn away from the user (positive) shows what is above; part notches add up to lines.
+void wheelTurn(HWND view, HtmlViewState& state, WPARAM wParam) {
+  const int turn = static_cast<int16_t>(HIWORD(wParam));
+  scrollBy(view, state, -turn * kLinesPerWheelNotch * state.layout.lineHeight / WHEEL_DELTA);
+}
+
 void resize(HWND view, HtmlViewState& state) {
   RECT client{};
   GetClientRect(view, &client);
@@ -158,6 +167,9 @@ LRESULT htmlViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KEYDOWN:
       return keyDown(view, *state, wParam, lParam);
+    case WM_MOUSEWHEEL:
+      wheelTurn(view, *state, wParam);
+      return 0;
     case WM_LBUTTONDOWN:
       stylusDown(view, *state, pointFrom(lParam));
       return 0;

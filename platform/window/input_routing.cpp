@@ -2,6 +2,9 @@
 // sees points left of or above its client area as large numbers, as the API's callers expect.
 #include "platform/window/input_routing.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/window/focus_and_capture.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/visible_regions.h"
@@ -34,6 +37,21 @@ void routeStylus(const InputEvent& event) {
   LPARAM point = MAKELPARAM(static_cast<WORD>(event.x - client.left), static_cast<WORD>(event.y - client.top));
   WPARAM buttons = event.kind == InputEvent::Kind::StylusUp ? 0 : MK_LBUTTON;
   postToQueue(MSG{target, stylusMessage(event.kind), buttons, point, static_cast<DWORD>(deviceNowMs()),
+                  POINT{event.x, event.y}});
+}
+
+// A wheel turn goes to the window under the pointer, whatever has the focus or the capture: the
+// turn is about what the pointer shows. A window that does not scroll passes it to the default
+// procedure, which ignores it.
+void routeWheel(const InputEvent& event) {
+  HWND target = windowAtScreenPoint(event.x, event.y);
+  if (!findWindow(target) || event.notches == 0) return;
+  // The turn is a signed 16-bit field: a burst of notches beyond it is cut to the most it holds.
+  constexpr int kMostNotches = INT16_MAX / WHEEL_DELTA;
+  int notches = std::clamp(event.notches, -kMostNotches, kMostNotches);
+  auto turn = static_cast<WORD>(static_cast<int16_t>(notches * WHEEL_DELTA));
+  LPARAM point = MAKELPARAM(static_cast<WORD>(event.x), static_cast<WORD>(event.y));
+  postToQueue(MSG{target, WM_MOUSEWHEEL, MAKEWPARAM(0, turn), point, static_cast<DWORD>(deviceNowMs()),
                   POINT{event.x, event.y}});
 }
 
@@ -106,7 +124,7 @@ void routeInput(const InputEvent& event) {
     case InputEvent::Kind::KeyUp: routeKey(event); break;
     case InputEvent::Kind::ScriptCommand: runScriptCommand(event); break;
     case InputEvent::Kind::Quit: switchOff(); break;
-    case InputEvent::Kind::Wheel: break;  // FIXME: to the window under the point, as a wheel message
+    case InputEvent::Kind::Wheel: routeWheel(event); break;
   }
 }
 

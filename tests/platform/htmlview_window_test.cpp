@@ -178,6 +178,30 @@ TEST_F(HtmlViewWindowTest, LongPagesScrollByTheDpadAndTheStylus) {
   EXPECT_TRUE(notifications().empty());
 }
 
+TEST_F(HtmlViewWindowTest, AWheelNotchScrollsThreeLinesWhereverTheFocusIs) {
+  show(longText());
+  SetFocus(host_);
+  const int line = fontMetrics(FontStyle::Regular).lineHeight;
+  const std::vector<Pixel> top = band(0, 40);
+  const std::vector<Pixel> threeLinesDown = band(3 * line, 3 * line + 40);
+  auto wheel = [&](int notches) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Wheel;
+    event.x = client_.x + 50;
+    event.y = client_.y + 50;
+    event.notches = notches;
+    backend().steps.push_back(event);
+    pumpPending();
+  };
+  wheel(-1);  // towards the user: the text moves up
+  EXPECT_EQ(band(0, 40), threeLinesDown);
+  wheel(1);
+  EXPECT_EQ(band(0, 40), top);
+  wheel(2);  // already at the top
+  EXPECT_EQ(band(0, 40), top);
+  EXPECT_EQ(GetFocus(), host_) << "the wheel scrolls what is under the pointer without taking the focus";
+}
+
 TEST_F(HtmlViewWindowTest, ScrollingStopsAtTheEndOfTheText) {
   show(longText());
   SetFocus(view_);

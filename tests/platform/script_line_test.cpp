@@ -64,6 +64,26 @@ TEST(ScriptLine, GoodLinesGiveTheirAction) {
   }
 }
 
+TEST(ScriptLine, WheelLinesGiveThePointAndTheSignedNotches) {
+  struct Case {
+    const char* line;
+    int x, y, notches;
+  };
+  const Case cases[] = {
+      {"wheel 10 20 3", 10, 20, 3},
+      {"wheel 0 0 -2", 0, 0, -2},
+      {" wheel\t239 319 0 \r", 239, 319, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScriptLine line = parseScriptLine(c.line);
+    ASSERT_EQ(line.kind, Kind::Wheel) << line.error;
+    EXPECT_EQ(line.x, c.x);
+    EXPECT_EQ(line.y, c.y);
+    EXPECT_EQ(line.notches, c.notches);
+  }
+}
+
 TEST(ScriptLine, MalformedLinesSayWhatIsWrong) {
   struct Case {
     const char* line;
@@ -78,6 +98,14 @@ TEST(ScriptLine, MalformedLinesSayWhatIsWrong) {
       {"tap 1.5 5", "tap X Y"},
       {"tap ten 5", "tap X Y"},
       {"tap 99999999999 5", "tap X Y"},
+      {"wheel", "wheel X Y -2"},
+      {"wheel 10 20", "wheel X Y -2"},
+      {"wheel 10 20 1 2", "wheel X Y -2"},
+      {"wheel -1 20 1", "wheel X Y -2"},
+      {"wheel 10 20 +1", "wheel X Y -2"},
+      {"wheel 10 20 --1", "wheel X Y -2"},
+      {"wheel 10 20 -", "wheel X Y -2"},
+      {"wheel 10 20 up", "wheel X Y -2"},
       {"key", "key RETURN"},
       {"key ENTER", "unknown key 'ENTER'"},
       {"key ab", "unknown key 'ab'"},

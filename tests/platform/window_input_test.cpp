@@ -41,6 +41,11 @@ LRESULT inputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       received().push_back(Received{window, message, wParam, static_cast<int16_t>(LOWORD(lParam)),
                                     static_cast<int16_t>(HIWORD(lParam))});
       return 0;
+    case WM_MOUSEWHEEL:
+      // The turn is signed in its high word; the point is on the screen.
+      received().push_back(Received{window, message, static_cast<WPARAM>(static_cast<int16_t>(HIWORD(wParam))),
+                                    static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))});
+      break;
     case WM_KEYDOWN:
     case WM_CLOSE: received().push_back(Received{window, message, wParam, 0, 0}); break;
     case WM_DESTROY:
@@ -119,6 +124,34 @@ TEST_F(WindowInputTest, ADisabledChildPassesTapsToItsParent) {
   runUntilSwitchedOff();
   ASSERT_FALSE(stylusOnly().empty());
   EXPECT_EQ(stylusOnly().front(), (Received{page_, WM_LBUTTONDOWN, MK_LBUTTON, 30, 41}));
+}
+
+TEST_F(WindowInputTest, AWheelTurnGoesToTheWindowUnderThePointerWhateverHasTheFocusOrCapture) {
+  SetFocus(main_);
+  SetCapture(main_);
+  auto wheel = [&](int x, int y, int notches) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Wheel;
+    event.x = x;
+    event.y = y;
+    event.notches = notches;
+    backend().steps.push_back(event);
+  };
+  wheel(30, 200, -2);   // the page's view: two notches towards the user
+  wheel(30, 100, 1);    // the main window
+  wheel(120, 10, 3);    // the title strip: none of these windows
+  wheel(30, 200, 0);    // no turn at all
+  wheel(30, 200, 1000); // more than the message's field holds
+  runUntilSwitchedOff();
+  std::vector<Received> wheels;
+  for (const Received& r : received())
+    if (r.message == WM_MOUSEWHEEL) wheels.push_back(r);
+  const auto most = static_cast<WPARAM>(static_cast<int16_t>((INT16_MAX / WHEEL_DELTA) * WHEEL_DELTA));
+  EXPECT_EQ(wheels, (std::vector<Received>{
+                        {view_, WM_MOUSEWHEEL, static_cast<WPARAM>(-2 * WHEEL_DELTA), 30, 200},
+                        {main_, WM_MOUSEWHEEL, static_cast<WPARAM>(WHEEL_DELTA), 30, 100},
+                        {view_, WM_MOUSEWHEEL, most, 30, 200},
+                    }));
 }
 
 TEST_F(WindowInputTest, KeysGoToTheFocusAndSoftKeysToTheForegroundWindowsMenuBar) {

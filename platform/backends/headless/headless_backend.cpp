@@ -90,6 +90,7 @@ void HeadlessBackend::takeNextLine() {
     case ScriptLine::Kind::Tap:
       queueTap(line, number);
       break;
+    case ScriptLine::Kind::Wheel: queueWheel(line, number); break;
     case ScriptLine::Kind::Key:
       pending_.push_back(keyEvent(InputEvent::Kind::KeyDown, line.key));
       pending_.push_back(keyEvent(InputEvent::Kind::KeyUp, line.key));
@@ -125,6 +126,18 @@ void HeadlessBackend::queueTap(const ScriptLine& line, int number) {
   }
   pending_.push_back(stylusEvent(InputEvent::Kind::StylusDown, line.x, line.y));
   pending_.push_back(stylusEvent(InputEvent::Kind::StylusUp, line.x, line.y));
+}
+
+void HeadlessBackend::queueWheel(const ScriptLine& line, int number) {
+  if (!presented_.contains(line.x, line.y)) {
+    fail(script_->where(number) + ": wheel " + std::to_string(line.x) + " " + std::to_string(line.y) +
+         " is outside the " + std::to_string(presented_.width) + "x" + std::to_string(presented_.height) +
+         " screen");
+    return;
+  }
+  InputEvent event = stylusEvent(InputEvent::Kind::Wheel, line.x, line.y);
+  event.notches = line.notches;
+  pending_.push_back(event);
 }
 
 void HeadlessBackend::writeShot(const ScriptLine& line, int number) {

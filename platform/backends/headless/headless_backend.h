@@ -54,6 +54,7 @@ class HeadlessBackend : public Backend {
  private:
   void takeNextLine();
   void queueTap(const ScriptLine& line, int number);
+  void queueWheel(const ScriptLine& line, int number);
   void writeShot(const ScriptLine& line, int number);
   bool switchOff(InputEvent& event);
   void endScript();

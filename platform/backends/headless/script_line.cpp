@@ -64,6 +64,25 @@ ScriptLine parseTap(const std::vector<std::string_view>& words) {
   return line;
 }
 
+// A signed decimal number: an optional minus, then digits.
+bool parseSigned(std::string_view word, int& value) {
+  bool isNegative = !word.empty() && word.front() == '-';
+  if (isNegative) word.remove_prefix(1);
+  if (!parseCount(word, value)) return false;
+  if (isNegative) value = -value;
+  return true;
+}
+
+ScriptLine parseWheel(const std::vector<std::string_view>& words) {
+  ScriptLine line;
+  line.kind = ScriptLine::Kind::Wheel;
+  if (words.size() != 4 || !parseCount(words[1], line.x) || !parseCount(words[2], line.y) ||
+      !parseSigned(words[3], line.notches)) {
+    return failure("wheel takes a screen point and a number of notches: wheel X Y -2");
+  }
+  return line;
+}
+
 ScriptLine parseKey(const std::vector<std::string_view>& words) {
   if (words.size() != 2) return failure("key takes one key name: key RETURN");
   ScriptLine line;
@@ -123,6 +142,7 @@ ScriptLine parseScriptLine(std::string_view text) {
   std::string_view command = words.front();
   if (command == "tap") return parseTap(words);
   if (command == "key") return parseKey(words);
+  if (command == "wheel") return parseWheel(words);
   if (command == "wait") return parseWait(words);
   if (command == "shot") return parseShot(text.substr(command.size()));
   if (!isCommandWord(command)) return failure("'" + std::string(command) + "' is not a script command");

@@ -14,6 +14,7 @@ struct ScriptLine {
     Nothing,  // a blank line or a comment
     Tap,      // tap X Y: the stylus goes down and up at screen pixel (x, y)
     Key,      // key NAME: the key goes down and up
+    Wheel,    // wheel X Y NOTCHES: the mouse wheel turns over screen pixel (x, y); negative is towards the user
     Wait,     // wait MS: MS milliseconds of device time pass
     Shot,     // shot FILE.png: the screen as it stands is written as a PNG file
     Command,  // any other command word: handed to the window system as it stands (choose ...)
@@ -24,6 +25,7 @@ struct ScriptLine {
   int y = 0;
   DeviceKey key = DeviceKey::None;
   int ms = 0;
+  int notches = 0;    // for wheel
   std::string path;   // for shot, as written in the script
   std::string text;   // for commands: the line without surrounding blanks
   std::string error;  // for errors
