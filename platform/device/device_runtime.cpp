@@ -75,11 +75,11 @@ std::unique_ptr<Backend> createBackend(const DeviceOptions& options, std::string
 #endif
 }
 
-// FIXME: presents the whole screen; presenting only what was drawn since the last wait needs the
-// window system's dirty rectangles.
 void presentScreen() {
   DeviceRuntime& device = runtime();
-  device.backend().present(device.screen(), nullptr);
+  if (device.drawnArea().isEmpty()) return;
+  const RECT drawn = device.drawnArea().take();
+  device.backend().present(device.screen(), &drawn);
 }
 
 bool waitForInput(InputEvent& event, int timeoutMs) {

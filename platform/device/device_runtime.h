@@ -7,6 +7,7 @@
 
 #include "platform/backends/backend.h"
 #include "platform/device/device_options.h"
+#include "platform/gdi/drawn_area.h"
 #include "platform/gdi/surface.h"
 
 namespace device {
@@ -24,6 +25,8 @@ class DeviceRuntime {
   DeviceRuntime& operator=(const DeviceRuntime&) = delete;
 
   Surface& screen() { return screen_; }
+  // What was drawn on the screen since it was last presented.
+  DrawnArea& drawnArea() { return drawn_; }
   Backend& backend() { return *backend_; }
   const DeviceOptions& options() const { return options_; }
   // The backend said the device is being switched off; when a signal asked for it, that is logged.
@@ -32,6 +35,7 @@ class DeviceRuntime {
  private:
   DeviceOptions options_;
   Surface screen_;
+  DrawnArea drawn_;
   std::unique_ptr<Backend> backend_;
   bool hasLoggedSignal_ = false;
 };
@@ -48,10 +52,10 @@ DeviceRuntime& runtime();
 // failRun), or the desktop window. Null, with `error` set, when it cannot be made.
 std::unique_ptr<Backend> createBackend(const DeviceOptions& options, std::string& error);
 
-// Presents the whole screen, then waits at most timeoutMs (negative: without limit) for input through
+// Presents what was drawn, then waits at most timeoutMs (negative: without limit) for input through
 // the backend. False when the time ran out. The window system's message loops wait only here.
 bool waitForInput(InputEvent& event, int timeoutMs);
-// Shows the screen as it stands.
+// Shows the part of the screen drawn since the last present; nothing when nothing was drawn.
 void presentScreen();
 
 // Where a line of the running device's script is, for messages: "path/script.txt:12".

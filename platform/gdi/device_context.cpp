@@ -64,12 +64,14 @@ std::vector<RECT> DeviceContext::drawableParts(const RECT& surfaceRect) const {
   if (rect::isEmpty(onSurface)) return parts;
   if (!clip) {
     parts.push_back(onSurface);
-    return parts;
+  } else {
+    for (const RECT& allowed : clip->rects()) {
+      RECT part = rect::intersection(onSurface, allowed);
+      if (!rect::isEmpty(part)) parts.push_back(part);
+    }
   }
-  for (const RECT& allowed : clip->rects()) {
-    RECT part = rect::intersection(onSurface, allowed);
-    if (!rect::isEmpty(part)) parts.push_back(part);
-  }
+  if (drawnArea)
+    for (const RECT& part : parts) drawnArea->add(part);
   return parts;
 }
 
@@ -80,18 +82,19 @@ DeviceContext* findDeviceContext(HDC dc) {
   return object ? object->context.get() : nullptr;
 }
 
-HDC createSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, const Region& clip) {
+HDC createSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, const Region& clip, DrawnArea* drawn) {
   if (!surface) return nullptr;
   std::shared_ptr<DeviceContext> context = newContext(std::move(surface), false);
   context->origin = origin;
   context->brushOrigin = origin;
   context->clip = clip;
+  context->drawnArea = drawn;
   return addContext(std::move(context));
 }
 
-HDC createSurfaceDC(Surface& surface, POINT origin, const Region& clip) {
+HDC createSurfaceDC(Surface& surface, POINT origin, const Region& clip, DrawnArea* drawn) {
   // An aliasing pointer with no owner: the context never frees the surface.
-  return createSurfaceDC(std::shared_ptr<Surface>(std::shared_ptr<Surface>(), &surface), origin, clip);
+  return createSurfaceDC(std::shared_ptr<Surface>(std::shared_ptr<Surface>(), &surface), origin, clip, drawn);
 }
 
 bool setSurfaceDCClip(HDC dc, const Region& clip) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "device_types.h"
+#include "platform/gdi/drawn_area.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
@@ -26,6 +27,9 @@ struct DeviceContext {
   POINT brushOrigin{0, 0};
   // In surface coordinates; nothing means the whole surface. Every operation also clips to the surface.
   std::optional<Region> clip;
+  // Where the parts drawn on the surface are noted, for a surface that is shown (the screen); null
+  // for one that is not.
+  DrawnArea* drawnArea = nullptr;
 
   uintptr_t bitmapHandle = 0;
   uintptr_t brushHandle = 0;
@@ -41,6 +45,7 @@ struct DeviceContext {
   int backgroundMode = 2;  // opaque
 
   // The parts of a surface rectangle that operations may draw on: clipped to the surface and the clip.
+  // Every caller draws on all of them, so they are noted as drawn here, once for every operation.
   std::vector<RECT> drawableParts(const RECT& surfaceRect) const;
   // A rectangle in the context's coordinates, moved to the surface's.
   RECT toSurface(const RECT& rect) const;
@@ -52,9 +57,10 @@ DeviceContext* findDeviceContext(HDC dc);
 // A context that draws onto `surface` with its (0, 0) at `origin` (surface pixels), clipped to `clip`
 // (surface pixels, for example a window's visible region). It starts with the black pen, the white
 // brush and the stock font, takes no bitmaps, and is refused by DeleteDC. The shared form keeps the
-// surface alive; the plain form needs the surface to outlive the context (the screen does).
-HDC createSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, const Region& clip);
-HDC createSurfaceDC(Surface& surface, POINT origin, const Region& clip);
+// surface alive; the plain form needs the surface to outlive the context (the screen does). What the
+// context draws is noted in `drawn` when one is given; it must outlive the context.
+HDC createSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, const Region& clip, DrawnArea* drawn = nullptr);
+HDC createSurfaceDC(Surface& surface, POINT origin, const Region& clip, DrawnArea* drawn = nullptr);
 // Changes where a context draws (for example when its window moved or was uncovered).
 bool setSurfaceDCClip(HDC dc, const Region& clip);
 bool setSurfaceDCOrigin(HDC dc, POINT origin);

@@ -15,6 +15,10 @@ constexpr RECT intersection(const RECT& a, const RECT& b) {
   return isEmpty(r) ? RECT{0, 0, 0, 0} : r;
 }
 
+// The smallest rectangle holding both (both must be non-empty).
+constexpr RECT unionOf(const RECT& a, const RECT& b) {
+  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
 constexpr bool contains(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 constexpr RECT offset(const RECT& r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }

@@ -43,6 +43,7 @@ class ViewCanvas {
   void text(int x, int y, std::u16string_view text, FontStyle style, Pixel color, const RECT& area) {
     Region clip = clip_;
     clip.intersect(dc_.toSurface(area));
+    if (dc_.drawnArea) dc_.drawnArea->add(clip.bounds());
     drawText(*dc_.surface, x + dc_.origin.x, y + dc_.origin.y, text, style, color, clip);
   }
 

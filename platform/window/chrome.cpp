@@ -33,6 +33,7 @@ Region fillPaintArea(HWND handle, const PAINTSTRUCT& paint) {
   Region area(RECT{paint.rcPaint.left + client.left, paint.rcPaint.top + client.top,
                         paint.rcPaint.right + client.left, paint.rcPaint.bottom + client.top});
   area.intersect(window->visibleClient);
+  markScreenDrawn(area);
   Surface& screen = screenSurface();
   for (const RECT& rect : area.rects())
     for (int y = rect.top; y < rect.bottom; ++y)

@@ -27,6 +27,8 @@ LayerCanvas::LayerCanvas(HWND handle, const PAINTSTRUCT& paint) {
                            paint.rcPaint.right + client.left, paint.rcPaint.bottom + client.top});
   clip_.intersect(window->visibleClient);
   clip_.intersect(RECT{0, 0, screenSurface().width, screenSurface().height});
+  // The canvas lives for one paint, which draws only inside its clip.
+  markScreenDrawn(clip_);
 }
 
 void LayerCanvas::plot(int x, int y, Pixel color) {

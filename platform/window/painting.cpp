@@ -43,6 +43,7 @@ void drawFrame(Window& window) {
   if (!hasFrame(window)) return;
   Region frame = window.visibleWindow;
   frame.subtract(clientScreenRect(window));
+  markScreenDrawn(frame);
   Surface& screen = screenSurface();
   for (const RECT& rect : frame.rects())
     for (int y = rect.top; y < rect.bottom; ++y)
@@ -63,7 +64,7 @@ void addScreenAreaToUpdate(Window& window, const Region& screenArea, bool erase)
 }
 
 void invalidateWholeWindow(Window& window) {
-  recomputeVisibleRegions();
+  updateVisibleRegions();
   addScreenAreaToUpdate(window, window.visibleClient, true);
   window.needsFrame = true;
   for (HWND child : window.children)
@@ -99,7 +100,7 @@ BOOL InvalidateRect(HWND handle, const RECT* rect, BOOL erase) {
   Window* window = findWindow(handle);
   if (!window) return FALSE;
   if (!isShown(*window)) return TRUE;
-  recomputeVisibleRegions();
+  updateVisibleRegions();
   RECT area = rect ? rect::intersection(*rect, clientRect(*window)) : clientRect(*window);
   POINT origin = clientOrigin(*window);
   Region screenArea(RECT{area.left + origin.x, area.top + origin.y, area.right + origin.x, area.bottom + origin.y});
@@ -130,7 +131,7 @@ BOOL UpdateWindow(HWND handle) {
 HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
   Window* window = findWindow(handle);
   if (!window || !paint) return nullptr;
-  recomputeVisibleRegions();
+  updateVisibleRegions();
   if (window->needsFrame) drawFrame(*window);
   POINT origin = clientOrigin(*window);
   Region clip = window->update;
@@ -160,7 +161,7 @@ HDC GetDC(HWND handle) {
   }
   Window* window = findWindow(handle);
   if (!window) return nullptr;
-  recomputeVisibleRegions();
+  updateVisibleRegions();
   return openContext(handle, clientOrigin(*window), window->visibleClient);
 }
 

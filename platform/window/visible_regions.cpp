@@ -10,10 +10,17 @@ namespace {
 
 constexpr Pixel kDesktopColor = 0x000000;
 
-Region& desktop() {
-  static Region region;
-  return region;
+struct Regions {
+  Region desktop;
+  bool isStale = true;
+};
+
+Regions& regions() {
+  static Regions state;
+  return state;
 }
+
+Region& desktop() { return regions().desktop; }
 
 void clearHidden(Window& window) {
   window.visibleWindow.clear();
@@ -42,9 +49,7 @@ void computeWindow(Window& window, const RECT& clip, const Region& covered) {
   window.visibleClient.subtract(coveredInside);
 }
 
-}  // namespace
-
-void recomputeVisibleRegions() {
+void recompute() {
   const Surface& screen = screenSurface();
   RECT screenRect{0, 0, screen.width, screen.height};
   Region covered;
@@ -58,16 +63,30 @@ void recomputeVisibleRegions() {
   desktop().subtract(covered);
 }
 
-const Region& visibleDesktop() { return desktop(); }
+}  // namespace
+
+void updateVisibleRegions() {
+  if (!regions().isStale) return;
+  recompute();
+  regions().isStale = false;
+}
+
+void markVisibleRegionsStale() { regions().isStale = true; }
+
+const Region& visibleDesktop() {
+  updateVisibleRegions();
+  return desktop();
+}
 
 VisibilityChange::VisibilityChange() {
-  recomputeVisibleRegions();
+  updateVisibleRegions();
   forEachWindow([this](Window& window) { before_[window.handle] = Before{window.visibleWindow, window.visibleClient}; });
   desktopBefore_ = desktop();
 }
 
 VisibilityChange::~VisibilityChange() {
-  recomputeVisibleRegions();
+  markVisibleRegionsStale();
+  updateVisibleRegions();
   forEachWindow([this](Window& window) {
     auto found = before_.find(window.handle);
     Region gainedClient = window.visibleClient;
@@ -82,6 +101,7 @@ VisibilityChange::~VisibilityChange() {
   });
   Region gainedDesktop = desktop();
   gainedDesktop.subtract(desktopBefore_);
+  markScreenDrawn(gainedDesktop);
   Surface& screen = screenSurface();
   for (const RECT& rect : gainedDesktop.rects())
     for (int y = rect.top; y < rect.bottom; ++y)

@@ -9,13 +9,17 @@
 
 namespace device {
 
-// Recomputes the visible regions of every window (and of the bare screen behind them).
-void recomputeVisibleRegions();
+// Brings the visible regions of every window (and of the bare screen behind them) up to date. They are
+// computed again only after a change of z-order, geometry or visibility, not at every use: a drawing
+// context or an invalidation in a quiet moment finds them as they were.
+void updateVisibleRegions();
+// Notes that the regions no longer hold: a window was linked, unlinked or restyled.
+void markVisibleRegionsStale();
 
 // The part of the screen that no window covers.
 const Region& visibleDesktop();
 
-// Wraps a change of z-order, geometry or visibility: what the change uncovers is added to the update
+// Wraps a change of z-order, geometry or visibility (and marks the regions stale): what the change uncovers is added to the update
 // regions of the windows that now show it, and bare screen that it uncovers is cleared.
 class VisibilityChange {
  public:

@@ -22,6 +22,8 @@ void changeStyle(Window& window, DWORD style) {
     VisibilityChange change;
     window.style = style;
   } else {
+    // A change of frame or of kind moves the client area: the regions are computed again.
+    if (window.style != style) markVisibleRegionsStale();
     window.style = style;
   }
 }

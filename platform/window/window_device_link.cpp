@@ -11,6 +11,10 @@ namespace device {
 
 Surface& screenSurface() { return runtime().screen(); }
 
+void markScreenDrawn(const RECT& screenArea) { runtime().drawnArea().add(screenArea); }
+
+void markScreenDrawn(const Region& screenArea) { runtime().drawnArea().add(screenArea.bounds()); }
+
 Backend& windowBackend() { return runtime().backend(); }
 
 bool waitForDeviceInput(InputEvent& event, int timeoutMs) { return waitForInput(event, timeoutMs); }
@@ -24,13 +28,18 @@ void logWindowEvent(const char* name, const std::u16string& className, const std
   eventLog().write(record);
 }
 
-HDC openScreenDc(POINT origin, const Region& clip) { return createSurfaceDC(screenSurface(), origin, clip); }
+HDC openScreenDc(POINT origin, const Region& clip) {
+  return createSurfaceDC(screenSurface(), origin, clip, &runtime().drawnArea());
+}
 
 void closeScreenDc(HDC dc) { releaseSurfaceDC(dc); }
 
 void drawTitleText(const std::u16string& text, int x, const RECT& box, Pixel color, const Region& clip) {
   FontMetrics metrics = fontMetrics(FontStyle::Bold);
   int top = box.top + (box.bottom - box.top - metrics.lineHeight) / 2;
+  Region drawn = clip;
+  drawn.intersect(box);
+  markScreenDrawn(drawn);
   drawText(screenSurface(), x, top, text, FontStyle::Bold, color, clip);
 }
 

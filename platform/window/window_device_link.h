@@ -14,7 +14,11 @@
 
 namespace device {
 
+// The screen, for the window system's own drawing: whatever it writes straight onto it is noted with
+// markScreenDrawn, so that it is presented.
 Surface& screenSurface();
+void markScreenDrawn(const RECT& screenArea);
+void markScreenDrawn(const Region& screenArea);
 Backend& windowBackend();
 
 // Presents what was drawn, then waits at most timeoutMs (negative: without limit) for input.
@@ -25,7 +29,7 @@ uint64_t deviceNowMs();
 void logWindowEvent(const char* name, const std::u16string& className, const std::u16string& title, const RECT& rect);
 
 // A device context that draws onto the screen with (0, 0) at `origin` (screen pixels), clipped to
-// `clip` (screen pixels). Closed with closeScreenDc.
+// `clip` (screen pixels). What it draws is presented. Closed with closeScreenDc.
 HDC openScreenDc(POINT origin, const Region& clip);
 void closeScreenDc(HDC dc);
 

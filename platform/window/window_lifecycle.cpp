@@ -156,7 +156,7 @@ BOOL DestroyWindow(HWND handle) {
   sendDestroy(handle);
   bool wasTopLevel = findWindow(handle) && !isChildWindow(*findWindow(handle));
   forgetSubtree(handle);
-  recomputeVisibleRegions();
+  updateVisibleRegions();
   if (wasTopLevel) publishWindowsToOtherCopies();
   return TRUE;
 }

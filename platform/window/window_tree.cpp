@@ -13,6 +13,7 @@ namespace {
 struct Tree {
   HandleTable<Window> table{HandleKind::Window};
   std::vector<HWND> topLevels;  // front first
+  uint64_t nextSerial = 1;
 };
 
 Tree& tree() {
@@ -53,19 +54,29 @@ Window* addWindow(std::unique_ptr<Window> window) {
   uintptr_t value = tree().table.add(std::move(window));
   if (value == 0) return nullptr;
   record->handle = toHandle<HWND>(value);
+  record->serial = tree().nextSerial++;
   return record;
 }
 
-void removeWindow(HWND handle) { tree().table.remove(fromHandle(handle)); }
+uint64_t nextWindowSerial() { return tree().nextSerial; }
+
+void removeWindow(HWND handle) {
+  tree().table.remove(fromHandle(handle));
+  markVisibleRegionsStale();
+}
 
 const std::vector<HWND>& topLevelWindows() { return tree().topLevels; }
 
 void linkTopLevel(Window& window) {
+  markVisibleRegionsStale();
   std::vector<HWND>& list = tree().topLevels;
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(frontOfBand(window)), window.handle);
 }
 
-void unlinkTopLevel(Window& window) { eraseHandle(tree().topLevels, window.handle); }
+void unlinkTopLevel(Window& window) {
+  markVisibleRegionsStale();
+  eraseHandle(tree().topLevels, window.handle);
+}
 
 void bringToFront(Window& window) {
   if (isChildWindow(window)) return;
@@ -80,11 +91,13 @@ void bringToFront(Window& window) {
 // A new child goes below its older siblings, so the z-order of children is their creation order,
 // which is also the order in which Tab visits them.
 void linkChild(Window& parent, Window& child) {
+  markVisibleRegionsStale();
   child.parent = parent.handle;
   parent.children.push_back(child.handle);
 }
 
 void unlinkChild(Window& child) {
+  markVisibleRegionsStale();
   if (Window* parent = findWindow(child.parent)) eraseHandle(parent->children, child.handle);
 }
 

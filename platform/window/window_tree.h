@@ -2,6 +2,7 @@
 // z-order of the top-level windows (the layer's chrome above the program's windows).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace device {
 
 struct Window {
   HWND handle = nullptr;
+  uint64_t serial = 0;  // counts up with every window made: a later window has a larger one
   ATOM classAtom = 0;
   std::u16string title;
   DWORD style = 0;
@@ -40,6 +42,8 @@ struct Window {
 Window* findWindow(HWND handle);
 // A new record (no relations yet); its handle is set.
 Window* addWindow(std::unique_ptr<Window> window);
+// The serial that the next window made will have.
+uint64_t nextWindowSerial();
 // Forgets a record whose relations have been undone.
 void removeWindow(HWND handle);
 

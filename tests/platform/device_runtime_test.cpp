@@ -43,6 +43,7 @@ class RunningDevice {
 TEST(DeviceRuntime, SleepShowsWhatWasDrawnAndLetsTheTimePass) {
   RunningDevice device(16, 12);
   device::runtime().screen().at(3, 4) = 0x00ABCDEF;
+  device::runtime().drawnArea().add(RECT{3, 4, 4, 5});
   EXPECT_EQ(GetTickCount(), 0u);
   Sleep(20);
   EXPECT_EQ(device.headless().presentedScreen().at(3, 4), 0x00ABCDEFu);
@@ -53,6 +54,7 @@ TEST(DeviceRuntime, SleepShowsWhatWasDrawnAndLetsTheTimePass) {
 TEST(DeviceRuntime, WaitingForInputShowsTheScreenFirst) {
   RunningDevice device(16, 12);
   device::runtime().screen().at(15, 11) = 0x00112233;
+  device::runtime().drawnArea().add(RECT{15, 11, 16, 12});
   InputEvent event;
   ASSERT_TRUE(device::waitForInput(event, 40));
   EXPECT_EQ(event.kind, InputEvent::Kind::Quit);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -27,10 +28,29 @@ class ScriptedBackend : public Backend {
   std::deque<std::variant<InputEvent, Pause>> steps;
   std::vector<int> timeouts;  // of every wait, in order
   int raises = 0;
+  // The rectangle of every present, in order; how many presents came before each wait; and the screen
+  // as presented (black, as the device's screen starts, until something is presented).
+  std::vector<RECT> presents;
+  std::vector<size_t> presentsBeforeWait;
+  Surface shown;
+  // Waits at which what was presented differed from the screen: something drawn was not presented.
+  int waitsShowingOldPixels = 0;
+  // How many times a wait answered that the device is switched off.
+  int quits = 0;
 
-  void present(const Surface&, const RECT*) override {}
+  void present(const Surface& screen, const RECT* rect) override {
+    RECT area = rect ? *rect : RECT{0, 0, screen.width, screen.height};
+    presents.push_back(area);
+    screen_ = &screen;
+    if (shown.width != screen.width || shown.height != screen.height) shown = Surface(screen.width, screen.height);
+    for (int y = std::max<int>(area.top, 0); y < std::min<int>(area.bottom, screen.height); ++y)
+      for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, screen.width); ++x)
+        shown.at(x, y) = screen.at(x, y);
+  }
   bool waitInput(InputEvent& event, int timeoutMs) override {
     timeouts.push_back(timeoutMs);
+    presentsBeforeWait.push_back(presents.size());
+    if (screen_ && screen_->pixels != shown.pixels) ++waitsShowingOldPixels;
     while (!steps.empty()) {
       if (auto* input = std::get_if<InputEvent>(&steps.front())) {
         event = *input;
@@ -48,6 +68,7 @@ class ScriptedBackend : public Backend {
       steps.pop_front();
     }
     if (timeoutMs == 0) return false;
+    ++quits;
     event = InputEvent{};
     event.kind = InputEvent::Kind::Quit;
     return true;
@@ -57,6 +78,9 @@ class ScriptedBackend : public Backend {
   void raise() override { ++raises; }
 
   uint64_t now = 0;
+
+ private:
+  const Surface* screen_ = nullptr;
 };
 
 class WindowTest : public ::testing::Test {
