@@ -47,14 +47,10 @@ void activateWindow(Window& window) {
   changeForeground(handle);
 }
 
+// The window that takes over is the topmost one left, not the leaving window's owner: a page opened
+// above another page, both owned by the main window, hands the foreground to the page below it.
 void activateNextAfter(HWND leaving) {
   if (state().foreground != leaving) return;
-  Window* window = findWindow(leaving);
-  Window* owner = window ? findWindow(window->owner) : nullptr;
-  if (owner && canBeForeground(*owner)) {
-    activateWindow(*owner);
-    return;
-  }
   for (HWND handle : topLevelWindows()) {
     Window* candidate = findWindow(handle);
     if (candidate && handle != leaving && canBeForeground(*candidate)) {
