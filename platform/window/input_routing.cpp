@@ -74,29 +74,51 @@ void runScriptCommand(const InputEvent& event) {
   if (!handler(event.text, event.scriptLine)) failRun(where + "the command failed: " + event.text);
 }
 
-// The device is switched off: the foreground window is asked to close, as the shell does; with no
-// program window left, the loop ends.
-void switchOff() {
+// Switching off lasts until the program has ended: one request closes every window, from the top,
+// however many loops of its own the program runs one inside the other. Windows made after the request
+// are not closed by it: the program opened them since, and they wait for a request of their own.
+struct SwitchingOff {
+  bool isOn = false;
+  HWND lastAsked = nullptr;      // the window last asked to close
+  uint64_t firstNewSerial = 0;  // of the windows made after the request
+};
+
+SwitchingOff& switchingOff() {
+  static SwitchingOff state;
+  return state;
+}
+
+// The window to ask first: the foreground window, else the topmost of the program's windows.
+HWND windowToClose() {
   HWND target = foregroundWindow();
-  if (!findWindow(target)) {
-    for (HWND handle : topLevelWindows()) {
-      Window* window = findWindow(handle);
-      if (window && !window->isOverlay && !window->isLayerWindow) {
-        target = handle;
-        break;
-      }
-    }
+  if (findWindow(target)) return target;
+  for (HWND handle : topLevelWindows()) {
+    Window* window = findWindow(handle);
+    if (window && !window->isOverlay && !window->isLayerWindow) return handle;
   }
-  if (findWindow(target))
+  return nullptr;
+}
+
+// The foreground window is asked to close, as the shell does; with no program window left, the
+// loop that waits ends.
+void askNextToClose() {
+  HWND target = windowToClose();
+  switchingOff().lastAsked = target;
+  if (target)
     postToQueue(MSG{target, WM_CLOSE, 0, 0, static_cast<DWORD>(deviceNowMs()), POINT{0, 0}});
   else
     requestQuit(0);
 }
 
+void switchOff() {
+  switchingOff() = SwitchingOff{true, nullptr, nextWindowSerial()};
+  askNextToClose();
+}
+
 // The innermost shown window at the point; a disabled window passes the stylus to its parent, a
 // disabled top-level window swallows it.
 HWND deepestWindowAt(int x, int y) {
-  recomputeVisibleRegions();
+  updateVisibleRegions();
   for (HWND handle : allWindows()) {
     Window* window = findWindow(handle);
     if (window && window->visibleWindow.contains(x, y)) return handle;
@@ -127,6 +149,23 @@ void routeInput(const InputEvent& event) {
     case InputEvent::Kind::Wheel: routeWheel(event); break;
   }
 }
+
+bool goOnSwitchingOff() {
+  SwitchingOff& state = switchingOff();
+  if (!state.isOn) return false;
+  // A window that stays after it was asked to close has refused, and a window made since the request
+  // was not meant by it: the device waits for input again.
+  HWND target = windowToClose();
+  Window* window = findWindow(target);
+  if (window && (target == state.lastAsked || window->serial >= state.firstNewSerial)) {
+    state = SwitchingOff{};
+    return false;
+  }
+  askNextToClose();
+  return true;
+}
+
+void clearSwitchingOff() { switchingOff() = SwitchingOff{}; }
 
 void clearScriptCommandHandler() { scriptHandler() = nullptr; }
 

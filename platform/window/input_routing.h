@@ -12,6 +12,12 @@ namespace device {
 void routeInput(const InputEvent& event);
 // The shown, enabled window whose visible part holds the screen pixel; null if none.
 HWND windowAtScreenPoint(int x, int y);
+// While the device is being switched off, asks the next window to close (or ends the waiting loop when
+// none is left) and returns true; the loop then goes on without waiting for input. False when the
+// device is not being switched off, or when the window last asked to close refused.
+bool goOnSwitchingOff();
+void clearSwitchingOff();
+
 void clearScriptCommandHandler();
 
 }  // namespace device

@@ -26,8 +26,10 @@ bool nextReadyMessage(MSG& message, bool remove) {
   return false;
 }
 
-// Waits at the device for input (routing it) or for the next timer.
+// Waits at the device for input (routing it) or for the next timer. While the device is being
+// switched off, the next window is asked to close instead.
 void waitForMore(int timeoutMs) {
+  if (goOnSwitchingOff()) return;
   InputEvent event;
   if (waitForDeviceInput(event, timeoutMs)) routeInput(event);
 }

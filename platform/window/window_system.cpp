@@ -30,6 +30,7 @@ void resetWindowSystem() {
   clearMessageQueue();
   clearFocusAndCapture();
   clearScriptCommandHandler();
+  clearSwitchingOff();
   clearWindowClasses();
 }
 
