@@ -57,5 +57,23 @@ TEST(NestedPagesTest, ClosingTheTopPageGivesThePageBelowItsCloseAndExitStillEnds
   EXPECT_FALSE(device.exists("after-exit.png")) << "Exit did not end the game";
 }
 
+TEST(NestedPagesTest, SwitchingOffWithPagesThreeDeepClosesThemAllAndEndsTheGameWithItsSettingsWritten) {
+  GameDevice device;
+  TestPuzzle puzzle = oneTurnPuzzle(3, 3);
+  puzzle.set(3, 3, 0x04);
+  puzzle.turnLimit = 1;
+  device.writeDataFile("Cablora.pdb", {puzzle});
+  // Twice out of turns, each restart opening one more page; then the script ends: the device is
+  // switched off.
+  ASSERT_EQ(device.run({tapOn(3, 3), tapOn(3, 3), "key RETURN", tapOn(3, 3), tapOn(3, 3), "key RETURN"}), 0)
+      << device.errors();
+  const std::vector<std::string> destroyed = device.events("window destroyed");
+  EXPECT_EQ(countPages(device.events("window created")), 3) << device.log();
+  EXPECT_EQ(countPages(destroyed), 3) << device.log();
+  ASSERT_FALSE(destroyed.empty());
+  EXPECT_EQ(destroyed.back().find(kPageClass), std::string::npos) << "the main window goes last";
+  EXPECT_TRUE(device.exists("cablora.cfg"));
+}
+
 }  // namespace
 }  // namespace e2e
