@@ -19,6 +19,18 @@ std::map<HDC, HWND>& openContexts() {
   return contexts;
 }
 
+// Whether some window may have a paint or a frame waiting: the loop asks at every message, and a scan
+// of every window each time would make a quiet moment cost more the more windows there are.
+struct Pending {
+  bool mayNeedPaint = true;
+  bool mayNeedFrame = true;
+};
+
+Pending& pending() {
+  static Pending state;
+  return state;
+}
+
 POINT clientOrigin(const Window& window) {
   RECT client = clientScreenRect(window);
   return POINT{client.left, client.top};
@@ -60,26 +72,38 @@ void addScreenAreaToUpdate(Window& window, const Region& screenArea, bool erase)
   area.intersect(clientRect(window));
   if (area.isEmpty()) return;
   window.update.add(area);
+  pending().mayNeedPaint = true;
   if (erase) window.needsErase = true;
+}
+
+void markFrameNeeded(Window& window) {
+  window.needsFrame = true;
+  pending().mayNeedFrame = true;
 }
 
 void invalidateWholeWindow(Window& window) {
   updateVisibleRegions();
   addScreenAreaToUpdate(window, window.visibleClient, true);
-  window.needsFrame = true;
+  markFrameNeeded(window);
   for (HWND child : window.children)
     if (Window* childWindow = findWindow(child)) invalidateWholeWindow(*childWindow);
 }
 
+// A window left out of a scan (hidden, with its update region kept) gains a new update area when it
+// is shown again, which sets the flag again.
 HWND windowNeedingPaint() {
+  if (!pending().mayNeedPaint) return nullptr;
   for (HWND handle : allWindows()) {
     Window* window = findWindow(handle);
     if (window && !window->update.isEmpty() && isShown(*window)) return handle;
   }
+  pending().mayNeedPaint = false;
   return nullptr;
 }
 
 void drawPendingFrames() {
+  if (!pending().mayNeedFrame) return;
+  pending().mayNeedFrame = false;
   forEachWindow([](Window& window) {
     if (window.needsFrame && isShown(window)) drawFrame(window);
   });

@@ -8,6 +8,8 @@ namespace device {
 
 // Adds screen pixels to the window's update region (they are stored in client coordinates).
 void addScreenAreaToUpdate(Window& window, const Region& screenArea, bool erase);
+// Asks for the window's one-pixel frame to be drawn again.
+void markFrameNeeded(Window& window);
 // Invalidates the window's whole client area and frame, and those of its children.
 void invalidateWholeWindow(Window& window);
 

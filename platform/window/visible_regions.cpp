@@ -97,7 +97,7 @@ VisibilityChange::~VisibilityChange() {
     }
     if (!gainedClient.isEmpty()) addScreenAreaToUpdate(window, gainedClient, true);
     gainedWindow.subtract(window.visibleClient);
-    if (!gainedWindow.isEmpty()) window.needsFrame = true;
+    if (!gainedWindow.isEmpty()) markFrameNeeded(window);
   });
   Region gainedDesktop = desktop();
   gainedDesktop.subtract(desktopBefore_);
