@@ -10,11 +10,7 @@
 namespace e2e {
 namespace {
 
-constexpr int clientTop = 26;
 constexpr Rgb kOrange{224, 128, 64};
-
-// The screen point in the middle of tile (x, y) on the 240x320 screen.
-std::string tapOn(int x, int y) { return "tap " + std::to_string(x * 24 + 12) + " " + std::to_string(clientTop + y * 24 + 12); }
 
 // Pages are windows of the main window's class without a title.
 const std::string kPageClass = "\"class\":\"{5A7C2E90-3B41-4F6D-8E12-9C0B7D4A6F35}\",\"title\":\"\"";
