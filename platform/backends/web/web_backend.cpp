@@ -69,6 +69,10 @@ uint64_t WebBackend::nowMs() { return static_cast<uint64_t>(cablora_now()); }
 
 void WebBackend::sleepMs(uint32_t ms) { cablora_sleep(static_cast<int32_t>(std::min<uint32_t>(ms, INT32_MAX))); }
 
+ExternalOpen WebBackend::openExternally(const std::string& address) {
+  return cablora_open_address(address.c_str()) ? ExternalOpen::Opened : ExternalOpen::Failed;
+}
+
 bool WebBackend::takeQueuedInput(InputEvent& event) {
   int32_t fields[4] = {};
   if (!cablora_take_input(fields)) return false;

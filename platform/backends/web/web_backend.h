@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/backends/backend.h"
 
@@ -20,6 +21,8 @@ class WebBackend : public Backend {
   bool waitInput(InputEvent& event, int timeoutMs) override;
   uint64_t nowMs() override;
   void sleepMs(uint32_t ms) override;
+  // In a new tab of the browser.
+  ExternalOpen openExternally(const std::string& address) override;
 
  private:
   bool takeQueuedInput(InputEvent& event);
