@@ -198,6 +198,11 @@ void OneCopySocket::claim(const std::string& folderKey) {
   if (lockFd >= 0) close(lockFd);
 }
 
+bool OneCopySocket::hasShownWindows() {
+  std::lock_guard<std::mutex> lock(listener_->mutex);
+  return listener_->hasPublished;
+}
+
 bool OneCopySocket::ask(const std::string& folderKey, const std::string& request) {
   claim(folderKey);
   if (listener_) return false;  // this copy is the folder's first: there is no other to ask
@@ -220,7 +225,9 @@ bool OneCopySocket::raiseOtherCopy(const std::string& folderKey) { return ask(fo
 // had it is gone); with its last window gone it stops answering, so a copy started later runs.
 void OneCopySocket::publishWindows(const std::string& folderKey, const std::vector<CopyWindow>& windows) {
   if (windows.empty()) {
-    if (claimedKey_ == folderKey) {
+    // Only the going of the last window that other copies could see ends this copy's part; a copy
+    // that has not shown one yet (the device's own windows come first) keeps its claim.
+    if (claimedKey_ == folderKey && listener_ && hasShownWindows()) {
       listener_.reset();
       isClaimed_ = false;
     }

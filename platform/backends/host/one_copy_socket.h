@@ -34,6 +34,7 @@ class OneCopySocket : public OneCopyChannel {
   // so two copies started together cannot both find nobody.
   void claim(const std::string& folderKey);
   bool ask(const std::string& folderKey, const std::string& request);
+  bool hasShownWindows();
 
   std::function<void()> onRaise_;
   std::string claimedKey_;
