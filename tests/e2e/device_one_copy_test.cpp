@@ -38,13 +38,14 @@ TEST(OneCopy, CopiesStartedTogetherLeaveExactlyOneRunning) {
     ASSERT_TRUE(copies.back()->isStarted());
   }
   // The copies that find another end by themselves; the one that runs waits for its script. Wait
-  // (bounded) until all but one have ended.
+  // (bounded, generously: a loser may wait up to 20 s for the winner's first window, and twelve
+  // starts on a loaded two-core machine are slow) until all but one have ended.
   auto endedCount = [&] {
     int ended = 0;
     for (auto& copy : copies) ended += copy->hasEnded() ? 1 : 0;
     return ended;
   };
-  for (int step = 0; step < 3000 && endedCount() < kCopies - 1; ++step)
+  for (int step = 0; step < 9000 && endedCount() < kCopies - 1; ++step)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_EQ(endedCount(), kCopies - 1) << "copies running on one folder: " << kCopies - endedCount();
 
