@@ -46,7 +46,8 @@ std::set<std::string> foldedNames(const fs::path& folder) {
 // Copies under a name the catalogue never lists, then renames: an interrupted copy never leaves a
 // short pack that would count as the player's from then on.
 bool copyIn(const fs::path& source, const fs::path& target, std::string& error) {
-  const fs::path partial = target.parent_path() / ("." + target.filename().string() + ".seeding");
+  fs::path partial = target.parent_path() / ".";
+  partial += target.filename().string() + ".seeding";
   std::error_code code;
   fs::copy_file(source, partial, fs::copy_options::overwrite_existing, code);
   if (!code) fs::rename(partial, target, code);
