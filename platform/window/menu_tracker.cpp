@@ -1,10 +1,10 @@
 // The open menu: its levels, keys and stylus, the script's picks, the event log and its own loop.
 #include "platform/window/menu_tracker.h"
 
-#include "platform/device/event_log.h"
 #include "platform/services/utf8.h"
 #include "platform/window/menu_table.h"
 #include "platform/window/window_class_registry.h"
+#include "platform/window/window_device_link.h"
 
 namespace device {
 namespace {
@@ -253,7 +253,7 @@ void MenuTracker::logOpened(HMENU menu, const std::u16string& title) const {
       record.add("submenu", item.isPopup()).add("separator", item.isSeparator());
       items.push_back(record);
     }
-  eventLog().write(logEvent("menu opened").add("title", std::u16string_view(title)).add("items", items));
+  writeLog(logRecord("menu opened").add("title", std::u16string_view(title)).add("items", items));
 }
 
 }  // namespace device

@@ -3,10 +3,10 @@
 #include "device_shell.h"
 
 #include "device_metrics.h"
-#include "platform/device/event_log.h"
 #include "platform/window/menu_painter.h"
 #include "platform/window/message_box_layout.h"
 #include "platform/window/window_class_registry.h"
+#include "platform/window/window_device_link.h"
 #include "platform/window/window_hooks.h"
 
 namespace device {
@@ -106,7 +106,7 @@ void logShown(const std::u16string& caption, const std::u16string& text, const M
   std::vector<JsonObject> buttons;
   for (const MessageBoxButton& button : layout.buttons)
     buttons.push_back(JsonObject().add("id", button.id).add("text", std::u16string_view(button.text)));
-  eventLog().write(logEvent("message box shown")
+  writeLog(logRecord("message box shown")
                        .add("caption", std::u16string_view(caption))
                        .add("text", std::u16string_view(text))
                        .add("buttons", buttons));
@@ -116,7 +116,7 @@ void logAnswered(const std::u16string& caption, const MessageBoxLayout& layout, 
   std::u16string button;
   for (const MessageBoxButton& candidate : layout.buttons)
     if (candidate.id == answer) button = candidate.text;
-  eventLog().write(logEvent("message box answered")
+  writeLog(logRecord("message box answered")
                        .add("caption", std::u16string_view(caption))
                        .add("answer", answer)
                        .add("button", std::u16string_view(button)));

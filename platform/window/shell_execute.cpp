@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "device_shell.h"
-#include "platform/device/event_log.h"
 #include "platform/services/device_paths.h"
 #include "platform/services/program_path.h"
 #include "platform/services/shared_data_folder.h"
@@ -106,7 +105,7 @@ std::optional<std::string> showableTarget(const std::u16string& target, const st
 }
 
 void logRequest(const std::u16string& target, const char* outcome) {
-  eventLog().write(logEvent("shell execute").add("target", std::u16string_view(target)).add("outcome", outcome));
+  writeLog(logRecord("shell execute").add("target", std::u16string_view(target)).add("outcome", outcome));
 }
 
 const char* outcomeName(ExternalOpen outcome) {

@@ -21,6 +21,10 @@ bool waitForDeviceInput(InputEvent& event, int timeoutMs) { return waitForInput(
 
 uint64_t deviceNowMs() { return runtime().backend().nowMs(); }
 
+JsonObject logRecord(std::string_view name) { return logEvent(name); }
+
+void writeLog(const JsonObject& record) { eventLog().write(record); }
+
 void logWindowEvent(const char* name, const std::u16string& className, const std::u16string& title, const RECT& rect) {
   JsonObject record = logEvent(name);
   record.add("class", std::u16string_view(className)).add("title", std::u16string_view(title));

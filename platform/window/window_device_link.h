@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "device_types.h"
 #include "platform/backends/backend.h"
+#include "platform/device/json_object.h"
 #include "platform/gdi/surface.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/rect_math.h"
@@ -24,6 +26,10 @@ Backend& windowBackend();
 // Presents what was drawn, then waits at most timeoutMs (negative: without limit) for input.
 bool waitForDeviceInput(InputEvent& event, int timeoutMs);
 uint64_t deviceNowMs();
+
+// A record for the event log that starts with its kind, {"event":name}, and the writing of one.
+JsonObject logRecord(std::string_view name);
+void writeLog(const JsonObject& record);
 
 // Writes a window's event to the log: {"event":name,"class":...,"title":...,"rect":[l,t,r,b]}.
 void logWindowEvent(const char* name, const std::u16string& className, const std::u16string& title, const RECT& rect);
