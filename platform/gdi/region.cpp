@@ -37,6 +37,18 @@ bool Region::contains(int x, int y) const {
   return std::any_of(rects_.begin(), rects_.end(), [&](const RECT& r) { return rect::contains(r, x, y); });
 }
 
+bool Region::covers(const RECT& rect) const {
+  if (rect::isEmpty(rect)) return true;
+  // The stored rectangles never overlap, so their parts inside `rect` fill it exactly when their
+  // areas add up to its own.
+  int64_t inside = 0;
+  for (const RECT& r : rects_) {
+    RECT common = rect::intersection(r, rect);
+    if (!rect::isEmpty(common)) inside += int64_t{common.right - common.left} * (common.bottom - common.top);
+  }
+  return inside == int64_t{rect.right - rect.left} * (rect.bottom - rect.top);
+}
+
 RECT Region::bounds() const {
   if (rects_.empty()) return RECT{0, 0, 0, 0};
   RECT box = rects_[0];

@@ -22,6 +22,9 @@ class Region {
   const std::vector<RECT>& rects() const { return rects_; }
   bool contains(int x, int y) const;
   bool contains(POINT point) const { return contains(point.x, point.y); }
+  // True when every pixel of `rect` is in the region (an empty rectangle always is). Allocates nothing,
+  // so a window hidden under others is told apart cheaply however many there are.
+  bool covers(const RECT& rect) const;
   // The smallest rectangle holding every pixel (all zero when empty).
   RECT bounds() const;
   // The number of pixels.

@@ -104,6 +104,12 @@ TEST(Region, AgreesWithAPixelMapUnderRandomOperations) {
       }
     for (int y = -4; y < kSide + 4; ++y)
       for (int x = -4; x < kSide + 4; ++x) ASSERT_EQ(region.contains(x, y), map[y + 4][x + 4]) << x << "," << y;
+    RECT probe = randomRect();
+    bool allSet = true;
+    for (int y = probe.top; y < probe.bottom; ++y)
+      for (int x = probe.left; x < probe.right; ++x) allSet = allSet && map[y + 4][x + 4];
+    ASSERT_EQ(region.covers(probe), allSet) << "probe " << probe.left << "," << probe.top << "," << probe.right
+                                            << "," << probe.bottom;
   }
   expectWellFormed(region);
 }
