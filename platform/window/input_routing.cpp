@@ -115,11 +115,11 @@ void switchOff() {
   askNextToClose();
 }
 
-// The innermost shown window at the point; a disabled window passes the stylus to its parent, a
-// disabled top-level window swallows it.
+// The innermost shown window at the point (visible regions never overlap, so at most one holds it);
+// a disabled window passes the stylus to its parent, a disabled top-level window swallows it.
 HWND deepestWindowAt(int x, int y) {
   updateVisibleRegions();
-  for (HWND handle : allWindows()) {
+  for (HWND handle : exposedWindows()) {
     Window* window = findWindow(handle);
     if (window && window->visibleWindow.contains(x, y)) return handle;
   }

@@ -93,20 +93,21 @@ void invalidateWholeWindow(Window& window) {
 // is shown again, which sets the flag again.
 HWND windowNeedingPaint() {
   if (!pending().mayNeedPaint) return nullptr;
-  for (HWND handle : allWindows()) {
-    Window* window = findWindow(handle);
-    if (window && !window->update.isEmpty() && isShown(*window)) return handle;
-  }
+  Window* found = findFirstWindow([](const Window& window) { return !window.update.isEmpty() && isShown(window); });
+  if (found) return found->handle;
   pending().mayNeedPaint = false;
   return nullptr;
 }
 
+// A frame is drawn only where its window shows; a window that shows nothing keeps its request
+// until it shows again.
 void drawPendingFrames() {
   if (!pending().mayNeedFrame) return;
   pending().mayNeedFrame = false;
-  forEachWindow([](Window& window) {
-    if (window.needsFrame && isShown(window)) drawFrame(window);
-  });
+  for (HWND handle : exposedWindows()) {
+    Window* window = findWindow(handle);
+    if (window && window->needsFrame && isShown(*window)) drawFrame(*window);
+  }
 }
 
 void releaseContextsOf(HWND window) {

@@ -3,6 +3,7 @@
 // device's file system ignores case) and tells the channel which top-level windows this copy has.
 #include "platform/window/single_instance.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,13 +54,22 @@ bool raiseOtherCopy() {
   return channel && channel->raiseOtherCopy(programFolderKey());
 }
 
+// Another copy only asks whether some window of a class and title exists, so each pair is published
+// once: a stack of like pages costs one entry, not one per page.
 void publishWindowsToOtherCopies() {
   OneCopyChannel* channel = windowBackend().oneCopyChannel();
   if (!channel) return;
-  std::vector<CopyWindow> windows;
+  std::vector<const Window*> distinct;
   for (HWND handle : topLevelWindows()) {
-    Window* window = findWindow(handle);
+    const Window* window = findWindow(handle);
     if (!window || window->isLayerWindow || window->isBeingDestroyed) continue;
+    auto isSame = [window](const Window* other) {
+      return other->classAtom == window->classAtom && other->title == window->title;
+    };
+    if (std::none_of(distinct.begin(), distinct.end(), isSame)) distinct.push_back(window);
+  }
+  std::vector<CopyWindow> windows;
+  for (const Window* window : distinct) {
     const WindowClass* windowClass = findWindowClassByAtom(window->classAtom);
     windows.push_back({windowClass ? folded(windowClass->name) : std::string(), utf8FromUtf16(window->title)});
   }

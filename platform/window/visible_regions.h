@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "platform/window/window_tree.h"
 
@@ -18,6 +19,10 @@ void markVisibleRegionsStale();
 
 // The part of the screen that no window covers.
 const Region& visibleDesktop();
+
+// The windows whose visible region is not empty, as last computed (without bringing them up to
+// date); every other window shows nothing.
+const std::vector<HWND>& exposedWindows();
 
 // Wraps a change of z-order, geometry or visibility (and marks the regions stale): what the change uncovers is added to the update
 // regions of the windows that now show it, and bare screen that it uncovers is cleared.

@@ -80,7 +80,31 @@ void forEachWindow(Visit&& visit);
 // Every live window, in an order that visits parents before children.
 std::vector<HWND> allWindows();
 
+// The first window, in the order of forEachWindow, for which `matches(window)` holds; nullptr when
+// none does. Walks the tree in place without a copy of it, so `matches` must not change the tree.
+template <class Matches>
+Window* findFirstWindow(Matches&& matches);
+
 }  // namespace device
+
+namespace device::detail {
+template <class Matches>
+Window* findInSubtree(HWND handle, Matches& matches) {
+  Window* window = findWindow(handle);
+  if (!window) return nullptr;
+  if (matches(*window)) return window;
+  for (HWND child : window->children)
+    if (Window* found = findInSubtree(child, matches)) return found;
+  return nullptr;
+}
+}  // namespace device::detail
+
+template <class Matches>
+device::Window* device::findFirstWindow(Matches&& matches) {
+  for (HWND handle : topLevelWindows())
+    if (Window* found = detail::findInSubtree(handle, matches)) return found;
+  return nullptr;
+}
 
 template <class Visit>
 void device::forEachWindow(Visit&& visit) {
