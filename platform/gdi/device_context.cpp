@@ -57,24 +57,6 @@ HGDIOBJ select(DeviceContext& context, uintptr_t handle, const GdiObject& object
 
 }  // namespace
 
-std::vector<RECT> DeviceContext::drawableParts(const RECT& surfaceRect) const {
-  std::vector<RECT> parts;
-  if (!surface) return parts;
-  RECT onSurface = rect::intersection(surfaceRect, RECT{0, 0, surface->width, surface->height});
-  if (rect::isEmpty(onSurface)) return parts;
-  if (!clip) {
-    parts.push_back(onSurface);
-  } else {
-    for (const RECT& allowed : clip->rects()) {
-      RECT part = rect::intersection(onSurface, allowed);
-      if (!rect::isEmpty(part)) parts.push_back(part);
-    }
-  }
-  if (drawnArea)
-    for (const RECT& part : parts) drawnArea->add(part);
-  return parts;
-}
-
 RECT DeviceContext::toSurface(const RECT& r) const { return rect::offset(r, origin.x, origin.y); }
 
 DeviceContext* findDeviceContext(HDC dc) {

@@ -10,6 +10,7 @@
 #include "device_types.h"
 #include "platform/gdi/drawn_area.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/rect_math.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
 
@@ -44,9 +45,11 @@ struct DeviceContext {
   COLORREF backgroundColor = 0xFFFFFF;
   int backgroundMode = 2;  // opaque
 
-  // The parts of a surface rectangle that operations may draw on: clipped to the surface and the clip.
-  // Every caller draws on all of them, so they are noted as drawn here, once for every operation.
-  std::vector<RECT> drawableParts(const RECT& surfaceRect) const;
+  // Calls draw(part) for each part of a surface rectangle that operations may draw on: clipped to the
+  // surface and the clip. Every caller draws on all of them, so they are noted as drawn here, once for
+  // every operation. Nothing is allocated: a board repaint makes about a hundred of these.
+  template <class Draw>
+  void drawParts(const RECT& surfaceRect, Draw&& draw) const;
   // A rectangle in the context's coordinates, moved to the surface's.
   RECT toSurface(const RECT& rect) const;
 };
@@ -66,5 +69,24 @@ bool setSurfaceDCClip(HDC dc, const Region& clip);
 bool setSurfaceDCOrigin(HDC dc, POINT origin);
 // Ends a context made by createSurfaceDC (it works for memory contexts too).
 bool releaseSurfaceDC(HDC dc);
+
+template <class Draw>
+void DeviceContext::drawParts(const RECT& surfaceRect, Draw&& draw) const {
+  if (!surface) return;
+  const RECT onSurface = rect::intersection(surfaceRect, RECT{0, 0, surface->width, surface->height});
+  if (rect::isEmpty(onSurface)) return;
+  auto drawPart = [&](const RECT& part) {
+    if (drawnArea) drawnArea->add(part);
+    draw(part);
+  };
+  if (!clip) {
+    drawPart(onSurface);
+    return;
+  }
+  for (const RECT& allowed : clip->rects()) {
+    const RECT part = rect::intersection(onSurface, allowed);
+    if (!rect::isEmpty(part)) drawPart(part);
+  }
+}
 
 }  // namespace device

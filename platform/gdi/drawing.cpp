@@ -25,6 +25,21 @@ RECT surfaceRect(const DeviceContext& context, int64_t left, int64_t top, int64_
               clampCoordinate(right + context.origin.x), clampCoordinate(bottom + context.origin.y)};
 }
 
+// The rows of a copy, each `width` pixels, between surfaces `toStride` and `fromStride` pixels wide.
+// Board tiles are rows of a few dozen pixels, copied thousands of times a repaint: for those runs of
+// eight pixels, which the compiler copies in place, beat a call into the library's general copy.
+void copyRows(Pixel* to, int toStride, const Pixel* from, int fromStride, int width, int rows) {
+  for (int row = 0; row < rows; ++row, to += toStride, from += fromStride) {
+    if (width > 64) {
+      std::memcpy(to, from, sizeof(Pixel) * static_cast<size_t>(width));
+      continue;
+    }
+    int i = 0;
+    for (; i + 8 <= width; i += 8) std::memcpy(to + i, from + i, sizeof(Pixel) * 8);
+    for (; i < width; ++i) to[i] = from[i];
+  }
+}
+
 int wrap(int value, int size) {
   int remainder = value % size;
   return remainder < 0 ? remainder + size : remainder;
@@ -55,7 +70,7 @@ void fillPart(const DeviceContext& context, const RECT& part, const Brush& brush
 void fillSurfaceRect(const DeviceContext& context, const RECT& rect, const Brush& brush) {
   if (brush.style == Brush::Style::Null) return;
   if (brush.style == Brush::Style::Pattern && (brush.pattern.width <= 0 || brush.pattern.height <= 0)) return;
-  for (const RECT& part : context.drawableParts(rect)) fillPart(context, part, brush);
+  context.drawParts(rect, [&](const RECT& part) { fillPart(context, part, brush); });
 }
 
 void fillSurfaceRect(const DeviceContext& context, const RECT& rect, Pixel color) {
@@ -95,12 +110,12 @@ BOOL BitBlt(HDC target, int x, int y, int width, int height, HDC source, int sou
     pixels = &overlapCopy;
     shift = POINT{destination.left, destination.top};
   }
-  for (const RECT& part : to->drawableParts(destination)) {
-    for (int row = part.top; row < part.bottom; ++row) {
-      const device::Pixel* in = pixels->row(row - shift.y) + (part.left - shift.x);
-      std::memcpy(to->surface->row(row) + part.left, in, sizeof(device::Pixel) * (part.right - part.left));
-    }
-  }
+  device::Surface& onto = *to->surface;
+  to->drawParts(destination, [&](const RECT& part) {
+    device::copyRows(onto.row(part.top) + part.left, onto.width,
+                     pixels->row(part.top - shift.y) + (part.left - shift.x), pixels->width, part.right - part.left,
+                     part.bottom - part.top);
+  });
   return TRUE;
 }
 

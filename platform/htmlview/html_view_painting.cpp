@@ -28,8 +28,9 @@ class ViewCanvas {
 
   void fill(const RECT& rect, Pixel color) {
     if (rect.left >= rect.right || rect.top >= rect.bottom) return;
-    for (const RECT& part : dc_.drawableParts(dc_.toSurface(rect)))
+    dc_.drawParts(dc_.toSurface(rect), [&](const RECT& part) {
       for (int y = part.top; y < part.bottom; ++y) std::fill(dc_.surface->row(y) + part.left, dc_.surface->row(y) + part.right, color);
+    });
   }
   // A one-pixel outline, drawn only where it lies inside `area`.
   void frame(const RECT& rect, Pixel color, const RECT& area) {
