@@ -2,7 +2,6 @@
 #include "platform/backends/web/web_backend.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/backends/web/web_page.h"
 
@@ -10,52 +9,58 @@ namespace device {
 
 namespace {
 
-// The smallest rectangle of `area` (left, top, right, bottom) where the two surfaces differ; empty
-// (right <= left) when they are the same there.
-RECT changedArea(const Surface& now, const Surface& before, RECT area) {
-  RECT changed{area.right, area.bottom, area.left, area.top};
-  const size_t rowBytes = sizeof(Pixel) * static_cast<size_t>(area.right - area.left);
-  for (int y = area.top; y < area.bottom; ++y) {
-    const Pixel* a = now.row(y) + area.left;
-    const Pixel* b = before.row(y) + area.left;
-    if (std::memcmp(a, b, rowBytes) == 0) continue;
-    int first = 0, last = area.right - area.left - 1;
-    while (a[first] == b[first]) ++first;
-    while (a[last] == b[last]) --last;
-    changed.left = std::min<LONG>(changed.left, area.left + first);
-    changed.right = std::max<LONG>(changed.right, area.left + last + 1);
-    changed.top = std::min<LONG>(changed.top, y);
-    changed.bottom = y + 1;
-  }
-  return changed;
+// A 0x00RRGGBB screen pixel as the canvas stores it: the bytes R, G, B and an opaque A, which a
+// little-endian word (WebAssembly's) holds as 0xAABBGGRR.
+uint32_t canvasPixel(Pixel pixel) {
+  return 0xFF000000u | ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
+}
+
+// The part of the screen inside the rectangle (the whole screen for none).
+RECT onScreen(const RECT* rect, int width, int height) {
+  if (rect == nullptr) return RECT{0, 0, width, height};
+  return RECT{std::max<LONG>(rect->left, 0), std::max<LONG>(rect->top, 0), std::min<LONG>(rect->right, width),
+              std::min<LONG>(rect->bottom, height)};
 }
 
 }  // namespace
 
 WebBackend::WebBackend(int screenWidth, int screenHeight)
-    : width_(screenWidth), height_(screenHeight), shown_(screenWidth, screenHeight) {
+    : width_(screenWidth),
+      height_(screenHeight),
+      shown_(screenWidth, screenHeight),
+      canvasPixels_(static_cast<size_t>(screenWidth) * static_cast<size_t>(screenHeight), canvasPixel(0)) {
   cablora_attach(screenWidth, screenHeight);
   // The canvas starts black, as the surface that stands for it.
-  cablora_present(shown_.pixels.data(), width_, 0, 0, width_, height_);
+  cablora_present(reinterpret_cast<const uint8_t*>(canvasPixels_.data()), 0, 0, width_, height_);
 }
 
+// The device presents the bounds of everything drawn since it last waited, often much more than what
+// changed: the canvas is handed only the smallest rectangle around the pixels that differ from what it
+// shows, in its own byte order, turned here in the same pass (the page's script takes several times as
+// long to turn them).
 void WebBackend::present(const Surface& screen, const RECT* rect) {
   if (screen.width != width_ || screen.height != height_) return;
-  RECT area{0, 0, width_, height_};
-  if (rect != nullptr) {
-    area.left = std::max<LONG>(rect->left, 0);
-    area.top = std::max<LONG>(rect->top, 0);
-    area.right = std::min<LONG>(rect->right, width_);
-    area.bottom = std::min<LONG>(rect->bottom, height_);
+  const RECT area = onScreen(rect, width_, height_);
+  RECT changed{area.right, area.bottom, area.left, area.top};
+  for (int y = area.top; y < area.bottom; ++y) {
+    int first = area.right, last = area.left - 1;
+    const Pixel* now = screen.row(y);
+    Pixel* before = shown_.row(y);
+    uint32_t* canvas = canvasPixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+    for (int x = area.left; x < area.right; ++x) {
+      if (now[x] == before[x]) continue;
+      before[x] = now[x];
+      canvas[x] = canvasPixel(now[x]);
+      first = std::min(first, x);
+      last = x;
+    }
+    if (last < first) continue;
+    changed = RECT{std::min<LONG>(changed.left, first), std::min<LONG>(changed.top, y),
+                   std::max<LONG>(changed.right, last + 1), y + 1};
   }
-  if (area.left >= area.right || area.top >= area.bottom) return;
-  const RECT changed = changedArea(screen, shown_, area);
   if (changed.left >= changed.right) return;
-  const int width = changed.right - changed.left;
-  for (int y = changed.top; y < changed.bottom; ++y) {
-    std::memcpy(shown_.row(y) + changed.left, screen.row(y) + changed.left, sizeof(Pixel) * static_cast<size_t>(width));
-  }
-  cablora_present(screen.pixels.data(), width_, changed.left, changed.top, width, changed.bottom - changed.top);
+  cablora_present(reinterpret_cast<const uint8_t*>(canvasPixels_.data()), changed.left, changed.top,
+                  changed.right - changed.left, changed.bottom - changed.top);
 }
 
 bool WebBackend::waitInput(InputEvent& event, int timeoutMs) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/backends/backend.h"
 
@@ -29,9 +30,11 @@ class WebBackend : public Backend {
 
   int width_;
   int height_;
-  // What the canvas shows: a present sends the canvas only the part of its rectangle that differs, since
-  // handing pixels to the page costs far more than comparing them here.
+  // What the canvas shows (or will at the page's next frame): a present hands on only the part of its
+  // rectangle that differs.
   Surface shown_;
+  // The same in the canvas's byte order, which the page reads in place.
+  std::vector<uint32_t> canvasPixels_;
 };
 
 }  // namespace device

@@ -8,22 +8,24 @@ mergeInto(LibraryManager.library, {
     height: 0,
     canvas: null,
     context: null,
-    image: null,
-    words: null,
+    screenPixels: 0,        // the screen in the canvas's byte order, in the program's memory
+    dirty: null,            // [left, top, right, bottom] of it that the canvas does not show yet
+    frameRequested: false,
     queue: [],
     wake: null,
-    folder: null,
-    savedSignature: '',
-    saveAgain: false,
-    busyStart: null,
+    written: false,
+    persistent: false,
     current: null,
     state: {
       waits: 0,             // waits for input begun
       idle: false,          // waiting for input without a time limit
       queued: 0,            // inputs the program has not taken yet
-      firstFrameMs: -1,     // performance.now() when the first frame was complete (the first wait)
+      firstFrameMs: -1,     // performance.now() when the first complete frame (the screen at the program's
+                            // first wait) was on the canvas
       sleptMsAtFirstFrame: 0,
       presented: 0,         // rectangles drawn onto the canvas
+      presentPending: false,  // the program presented something the canvas does not show yet
+      canvasMs: 0,          // time spent drawing onto the canvas, in all
       sleptMs: 0,           // time the program asked to sleep (its pauses and animations)
       saving: false,        // the folder is being written to the browser's storage
       saves: 0,             // writes of the folder to the browser's storage that have finished
@@ -31,6 +33,7 @@ mergeInto(LibraryManager.library, {
       ended: false,
       exitCode: null,
       handled: [],          // the latest inputs: {kind, cpuMs}, the program's time on each one
+      programMs: 0,         // the program's time since it was started, in all (its start-up left out)
       opened: [],           // addresses and files opened in a new tab
     },
 
@@ -82,7 +85,8 @@ mergeInto(LibraryManager.library, {
         if (event.pointerType === 'mouse' && event.button !== 0) return;
         event.preventDefault();
         down = true;
-        canvas.setPointerCapture(event.pointerId);
+        // The drag stays the device's when it leaves the canvas; a pointer already gone cannot be held.
+        try { canvas.setPointerCapture(event.pointerId); } catch (error) { /* lifted already */ }
         send(1, event);
       });
       canvas.addEventListener('pointermove', function(event) {
@@ -138,67 +142,89 @@ mergeInto(LibraryManager.library, {
       window.cablora.scale = scale;
     },
 
-    // What the folder holds: names, sizes and change times. A change means something was written.
-    folderSignature: function() {
-      var folder = CabloraPage.folder;
-      if (!folder) return '';
-      var parts = [];
-      FS.readdir(folder).forEach(function(name) {
-        if (name === '.' || name === '..') return;
-        var stat = FS.stat(folder + '/' + name);
-        parts.push(name + ':' + stat.size + ':' + stat.mtime.getTime());
-      });
-      return parts.sort().join('|');
+    // Puts what changed on the screen since the last frame onto the canvas. Done once a frame rather than
+    // at every present: the browser shows the canvas no more often, and the first drawing onto the canvas
+    // after each frame costs far more than the program's handling of a tap (the canvas copies its
+    // whole picture away from the one the browser is showing).
+    showFrame: function() {
+      CabloraPage.frameRequested = false;
+      var dirty = CabloraPage.dirty;
+      if (!dirty) return;
+      CabloraPage.dirty = null;
+      var state = CabloraPage.state;
+      var start = performance.now();
+      var width = CabloraPage.width;
+      var height = CabloraPage.height;
+      // An image over the program's own memory, read in place: only the canvas copies it.
+      var pixels = new Uint8ClampedArray(HEAPU8.buffer, CabloraPage.screenPixels, width * height * 4);
+      CabloraPage.context.putImageData(new ImageData(pixels, width, height), 0, 0, dirty[0], dirty[1],
+                                       dirty[2] - dirty[0], dirty[3] - dirty[1]);
+      var end = performance.now();
+      state.canvasMs += end - start;
+      state.presented++;
+      state.presentPending = false;
+      if (state.waits > 0 && state.firstFrameMs < 0) state.firstFrameMs = end;
     },
 
-    // Writes the folder to the browser's storage when it changed since the last write. Called whenever
-    // the program waits or sleeps, which it does after every file it writes and before it takes any
-    // further input, so progress and settings reach the storage as they are saved.
+    // Notes every change the program makes to a file or folder, so that a wait only looks for changes to
+    // save after a write: searching the folder costs more than the rest of a tap.
+    watchWrites: function() {
+      ['write', 'rename', 'unlink', 'rmdir', 'mkdir', 'truncate', 'ftruncate', 'utime', 'symlink', 'chmod']
+          .forEach(function(name) {
+            var original = FS[name];
+            FS[name] = function() {
+              CabloraPage.written = true;
+              return original.apply(FS, arguments);
+            };
+          });
+      // Opened for writing, or created or emptied by opening.
+      var open = FS.open;
+      FS.open = function(path, flags) {
+        var writing = typeof flags === 'string' ? flags !== 'r' : (flags & (0x3 | 0x40 | 0x200)) !== 0;
+        if (writing) CabloraPage.written = true;
+        return open.apply(FS, arguments);
+      };
+    },
+
+    // Writes the folder to the browser's storage when the program changed something in it since the last
+    // write. Called whenever the program waits or sleeps, which it does after every file it writes and
+    // before it takes any further input, so progress and settings reach the storage as they are saved. A
+    // change made during a write is saved when that write ends.
     saveIfChanged: function() {
-      if (!CabloraPage.folder || !CabloraPage.persistent) return;
-      var signature = CabloraPage.folderSignature();
-      if (signature === CabloraPage.savedSignature) return;
       var state = CabloraPage.state;
-      if (state.saving) {
-        CabloraPage.saveAgain = true;
-        return;
-      }
+      if (!CabloraPage.persistent || !CabloraPage.written || state.saving) return;
+      CabloraPage.written = false;
       state.saving = true;
-      CabloraPage.savedSignature = signature;
       FS.syncfs(false, function(error) {
         state.saving = false;
         if (error) state.saveError = String(error);
         state.saves++;
-        if (CabloraPage.saveAgain) {
-          CabloraPage.saveAgain = false;
-          CabloraPage.saveIfChanged();
-        }
+        CabloraPage.saveIfChanged();
       });
     },
 
-    // The program's time on an input: from taking it until it waits or sleeps again, sleeps left out.
-    startBusy: function() {
-      CabloraPage.busyStart = performance.now();
-    },
-    stopBusy: function() {
-      if (CabloraPage.busyStart === null || !CabloraPage.current) return;
-      CabloraPage.current.cpuMs += performance.now() - CabloraPage.busyStart;
-      CabloraPage.busyStart = null;
+    // The program's time on an input: every resumption of the program from taking it until the next
+    // input is taken, each measured from the browser handing control back to the program until the
+    // program hands it back again (resuming its stack, the handling, the present, unwinding the stack).
+    resume: function(wakeUp, value) {
+      var start = performance.now();
+      wakeUp(value);
+      var spent = performance.now() - start;
+      CabloraPage.state.programMs += spent;
+      if (CabloraPage.current) CabloraPage.current.cpuMs += spent;
     },
     recordInput: function(kind) {
       var handled = CabloraPage.state.handled;
       CabloraPage.current = {kind: kind, cpuMs: 0};
       handled.push(CabloraPage.current);
       if (handled.length > 500) handled.shift();
-      CabloraPage.startBusy();
     },
 
     beforeWait: function(timeoutMs) {
       var state = CabloraPage.state;
-      CabloraPage.stopBusy();
       if (state.waits++ === 0) {
-        state.firstFrameMs = performance.now();
         state.sleptMsAtFirstFrame = state.sleptMs;
+        if (!state.presentPending) state.firstFrameMs = performance.now();
       }
       state.idle = timeoutMs < 0;
       CabloraPage.saveIfChanged();
@@ -227,8 +253,6 @@ mergeInto(LibraryManager.library, {
     canvas.width = width;
     canvas.height = height;
     CabloraPage.context = canvas.getContext('2d');
-    CabloraPage.image = CabloraPage.context.createImageData(width, height);
-    CabloraPage.words = new Uint32Array(CabloraPage.image.data.buffer);
     window.cablora.width = width;
     window.cablora.height = height;
     CabloraPage.listenToPointer(canvas);
@@ -239,21 +263,25 @@ mergeInto(LibraryManager.library, {
   },
 
   cablora_present__deps: ['$CabloraPage'],
-  cablora_present: function(pixels, stride, left, top, width, height) {
-    // 0x00RRGGBB becomes the canvas's R, G, B, A bytes, one 32-bit write a pixel (the page's memory is
-    // little-endian, as WebAssembly's is).
-    var data = CabloraPage.words;
-    var screenWidth = CabloraPage.width;
-    for (var y = top; y < top + height; y++) {
-      var from = (pixels >> 2) + y * stride + left;
-      var to = y * screenWidth + left;
-      for (var x = 0; x < width; x++) {
-        var pixel = HEAPU32[from + x];
-        data[to + x] = 0xFF000000 | ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
-      }
+  cablora_present: function(screenPixels, left, top, width, height) {
+    CabloraPage.screenPixels = screenPixels;
+    var dirty = CabloraPage.dirty;
+    if (dirty) {
+      dirty[0] = Math.min(dirty[0], left);
+      dirty[1] = Math.min(dirty[1], top);
+      dirty[2] = Math.max(dirty[2], left + width);
+      dirty[3] = Math.max(dirty[3], top + height);
+    } else {
+      CabloraPage.dirty = [left, top, left + width, top + height];
     }
-    CabloraPage.context.putImageData(CabloraPage.image, 0, 0, left, top, width, height);
-    CabloraPage.state.presented++;
+    CabloraPage.state.presentPending = true;
+    // A hidden page gets no frames: it draws at once.
+    if (document.hidden) {
+      CabloraPage.showFrame();
+    } else if (!CabloraPage.frameRequested) {
+      CabloraPage.frameRequested = true;
+      requestAnimationFrame(CabloraPage.showFrame);
+    }
   },
 
   cablora_take_input__deps: ['$CabloraPage'],
@@ -275,7 +303,7 @@ mergeInto(LibraryManager.library, {
         CabloraPage.wake = null;
         CabloraPage.state.idle = false;
         if (timer !== null) clearTimeout(timer);
-        wakeUp();
+        CabloraPage.resume(wakeUp);
       };
       if (CabloraPage.queue.length) {
         CabloraPage.wake();
@@ -288,13 +316,9 @@ mergeInto(LibraryManager.library, {
   cablora_sleep__deps: ['$CabloraPage'],
   cablora_sleep: function(ms) {
     return Asyncify.handleSleep(function(wakeUp) {
-      CabloraPage.stopBusy();
       CabloraPage.saveIfChanged();
       CabloraPage.state.sleptMs += ms;
-      setTimeout(function() {
-        CabloraPage.startBusy();
-        wakeUp();
-      }, ms);
+      setTimeout(function() { CabloraPage.resume(wakeUp); }, ms);
     });
   },
 
@@ -311,12 +335,12 @@ mergeInto(LibraryManager.library, {
     var given = window.cabloraFolder && window.cabloraFolder.files;
     return Asyncify.handleSleep(function(wakeUp) {
       try { FS.mkdir(path); } catch (error) { /* already there */ }
-      CabloraPage.folder = path;
       FS.mount(IDBFS, {}, path);
+      CabloraPage.watchWrites();
       FS.syncfs(true, function(error) {
         if (error) CabloraPage.state.saveError = String(error);
         CabloraPage.persistent = !error;
-        CabloraPage.savedSignature = CabloraPage.folderSignature();
+        CabloraPage.written = false;
         if (!given) {
           wakeUp(1);
           return;
@@ -356,7 +380,6 @@ mergeInto(LibraryManager.library, {
 
   cablora_ended__deps: ['$CabloraPage'],
   cablora_ended: function(exitCode) {
-    CabloraPage.stopBusy();
     CabloraPage.saveIfChanged();
     CabloraPage.state.ended = true;
     CabloraPage.state.exitCode = exitCode;

@@ -19,9 +19,10 @@ int32_t cablora_requested_width();
 int32_t cablora_requested_height();
 // Sizes the canvas and starts turning the page's events into queued input.
 void cablora_attach(int32_t width, int32_t height);
-// Copies the rectangle of the 0x00RRGGBB screen (stride pixels a row) onto the canvas.
-void cablora_present(const uint32_t* pixels, int32_t stride, int32_t left, int32_t top, int32_t width,
-                     int32_t height);
+// The screen in the canvas's byte order (R, G, B, A bytes, row after row) has changed in the rectangle:
+// the canvas shows it from the next frame of the page on. The page reads the pixels in place then, so
+// they stay where they are for as long as the backend lives.
+void cablora_present(const uint8_t* screenRgba, int32_t left, int32_t top, int32_t width, int32_t height);
 // Takes the oldest queued input into out[0..3] (kind, x, y, key code): 1, or 0 when none is queued.
 int32_t cablora_take_input(int32_t* out);
 // Returns to the browser until input is queued or timeoutMs pass (negative: without limit).
