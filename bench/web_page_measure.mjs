@@ -1,18 +1,20 @@
 // Measures the web page in headless Chromium: what it downloads (raw and gzipped), the time from
-// navigation to its first complete frame, and the program's time on each tap in the page, beside the
-// same taps on the native headless device in the same run (its whole run with N taps against one with
-// none, through /usr/bin/time: the loop, the turn, the repaint and the present, as in the page). Run it
-// after scripts/build-web and a native build: `node bench/web_page_measure.mjs`.
+// navigation to its first complete frame, and the program's time on each tap in the page (from the
+// browser handing it the input until it hands control back: resuming its stack, the turn, the repaint,
+// the present, unwinding), beside the same taps on the native headless device in the same run (its
+// whole run with N taps against one with none, through /usr/bin/time: the loop, the turn, the repaint
+// and the present). Run it after scripts/build-web and a native build: `node bench/web_page_measure.mjs`.
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { dataFile, launchBrowser, nativeExecutable, openGame, puzzle, removeFolder, serveBuiltPage, tap,
-  webBuildDir } from '../tests/web/support.mjs';
+  waitForQuiet, webBuildDir } from '../tests/web/support.mjs';
 
 const loads = Number(process.env.LOADS || 5);
-const taps = Number(process.env.TAPS || 60);
+const taps = Number(process.env.TAPS || 200);
+const nativeTaps = Number(process.env.NATIVE_TAPS || 20000);
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -54,13 +56,15 @@ function nativeRun(count) {
   return { wall, cpu: user + system };
 }
 
+// Three runs of each, the medians compared: the machine is shared.
 function nativePerTap(count) {
-  const none = nativeRun(0);
-  const many = nativeRun(count);
-  return { wall: (many.wall - none.wall) / count * 1e6, cpu: (many.cpu - none.cpu) / count * 1e6 };
+  const none = [0, 1, 2].map(() => nativeRun(0));
+  const many = [0, 1, 2].map(() => nativeRun(count));
+  const per = (field) => (median(many.map((r) => r[field])) - median(none.map((r) => r[field]))) / count * 1e6;
+  return { wall: per('wall'), cpu: per('cpu') };
 }
 
-const served = await serveBuiltPage();
+const served = await serveBuiltPage({ isolated: true });
 const browser = await launchBrowser();
 try {
   const sizes = downloadSizes();
@@ -82,19 +86,46 @@ try {
 
   const context = await browser.newContext();
   const page = await openGame(context, served.address, { files: benchPack() });
-  await page.evaluate(() => { window.cablora.handled.length = 0; });
-  for (let i = 0; i < taps; i++) await tap(page, 5 * 24 + 12, 26 + 5 * 24 + 12);
+  const tile = [5 * 24 + 12, 26 + 5 * 24 + 12];
+
+  // Taps one after another, as the native device's script gives them: pointer events sent straight to
+  // the canvas, each handled at once; the program's whole time on them (resuming it, the turn, the
+  // repaint, the present, its return to the browser).
+  const burstUs = await page.evaluate(({ x, y, count }) => {
+    const canvas = document.getElementById('cablora-screen');
+    const box = canvas.getBoundingClientRect();
+    const at = { clientX: box.left + (x + 0.5) * box.width / window.cablora.width,
+      clientY: box.top + (y + 0.5) * box.height / window.cablora.height, pointerId: 1, pointerType: 'mouse',
+      button: 0, bubbles: true };
+    const start = window.cablora.programMs;
+    for (let i = 0; i < count; i++) {
+      canvas.dispatchEvent(new PointerEvent('pointerdown', at));
+      canvas.dispatchEvent(new PointerEvent('pointerup', at));
+    }
+    return (window.cablora.programMs - start) / count * 1000;
+  }, { x: tile[0], y: tile[1], count: taps * 10 });
+  await waitForQuiet(page);
+  console.log(`per tap in the page, taps one after another: ${burstUs.toFixed(1)} us (${taps * 10} taps)`);
+
+  // Lone taps through the browser's input, the page idle in between.
+  await page.evaluate(() => { window.cablora.handled.length = 0; window.cablora.canvasMs = 0; });
+  for (let i = 0; i < taps; i++) await tap(page, tile[0], tile[1]);
   const handled = await page.evaluate(() => window.cablora.handled.map((h) => [h.kind, h.cpuMs]));
+  const canvasUs = await page.evaluate((count) => window.cablora.canvasMs / count * 1000, taps);
   const perTap = [];
   for (let i = 0; i + 1 < handled.length; i++) {
     if (handled[i][0] === 1 && handled[i + 1][0] === 3) perTap.push(handled[i][1] + handled[i + 1][1]);
   }
-  const webUs = median(perTap) * 1000;
-  console.log(`per tap in the page (stylus down + up, each until the program waits again): median ` +
-    `${webUs.toFixed(0)} us over ${perTap.length} taps (the clock's grain is 0.1 ms)`);
-  const native = nativePerTap(2000);
-  console.log(`per tap on the native headless device: ${native.wall.toFixed(0)} us wall, ${native.cpu.toFixed(0)} us CPU` +
-    ` (2000 taps); page / native wall: ${(webUs / native.wall).toFixed(1)}x`);
+  const loneUs = median(perTap) * 1000;
+  const grain = await page.evaluate(() => (window.crossOriginIsolated ? '5 us' : '0.1 ms'));
+  console.log(`per lone tap in the page (stylus down + up, the program's whole time on each, idle before): ` +
+    `median ${loneUs.toFixed(0)} us over ${perTap.length} taps (the clock's grain is ${grain}); the canvas's ` +
+    `drawing at the frame after each (the page's, outside the program): mean ${canvasUs.toFixed(0)} us`);
+  const native = nativePerTap(nativeTaps);
+  console.log(`per tap on the native headless device, taps one after another: ${native.wall.toFixed(1)} us wall, ` +
+    `${native.cpu.toFixed(1)} us CPU (${nativeTaps} taps)`);
+  console.log(`page / native, taps one after another: ${(burstUs / native.wall).toFixed(1)}x wall, ` +
+    `${(burstUs / native.cpu).toFixed(1)}x CPU; a lone tap in the page / native: ${(loneUs / native.wall).toFixed(1)}x`);
   await context.close();
 } finally {
   await browser.close();

@@ -20,7 +20,9 @@ const contentTypes = {
 };
 
 // Serves the built page's folder on an address of the loopback only, on a port of the system's choosing.
-export async function serveBuiltPage() {
+// With { isolated: true } the page is cross-origin isolated, which gives its clock a finer grain
+// (5 us in place of 100 us), for measuring.
+export async function serveBuiltPage({ isolated = false } = {}) {
   if (!existsSync(join(webBuildDir, 'cablora.wasm'))) throw new Error(`no web build in ${webBuildDir}`);
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
@@ -29,7 +31,12 @@ export async function serveBuiltPage() {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': contentTypes[extname(file)] || 'application/octet-stream' });
+    const headers = { 'Content-Type': contentTypes[extname(file)] || 'application/octet-stream' };
+    if (isolated) {
+      headers['Cross-Origin-Opener-Policy'] = 'same-origin';
+      headers['Cross-Origin-Embedder-Policy'] = 'require-corp';
+    }
+    response.writeHead(200, headers);
     response.end(readFileSync(file));
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
@@ -132,10 +139,11 @@ export async function openGame(context, address, { screen, files } = {}) {
 }
 
 // Waits until the program has handled every queued input and waits for more without a time limit,
-// its files written to the browser's storage.
+// its screen on the canvas and its files written to the browser's storage.
 export async function waitForQuiet(page) {
   await page.waitForFunction(() => window.cablora && window.cablora.waits > 0 && window.cablora.idle &&
-    window.cablora.queued === 0 && !window.cablora.saving, null, { polling: 20, timeout: 30000 });
+    window.cablora.queued === 0 && !window.cablora.presentPending && !window.cablora.saving, null,
+  { polling: 20, timeout: 30000 });
 }
 
 // The canvas's pixels as RGB, row by row.
