@@ -79,7 +79,7 @@ ExternalOpen WebBackend::openExternally(const std::string& address) {
 }
 
 bool WebBackend::takeQueuedInput(InputEvent& event) {
-  int32_t fields[4] = {};
+  int32_t fields[5] = {};
   if (!cablora_take_input(fields)) return false;
   event = InputEvent{};
   switch (fields[0]) {
@@ -88,12 +88,14 @@ bool WebBackend::takeQueuedInput(InputEvent& event) {
     case kWebStylusUp: event.kind = InputEvent::Kind::StylusUp; break;
     case kWebKeyDown: event.kind = InputEvent::Kind::KeyDown; break;
     case kWebKeyUp: event.kind = InputEvent::Kind::KeyUp; break;
+    case kWebWheel: event.kind = InputEvent::Kind::Wheel; break;
     default: return false;
   }
   // The page keeps the stylus on the screen: a drag that leaves the canvas is held at its edge.
   event.x = std::clamp(fields[1], 0, width_ - 1);
   event.y = std::clamp(fields[2], 0, height_ - 1);
   event.key = static_cast<DeviceKey>(fields[3]);
+  event.notches = fields[4];
   return true;
 }
 

@@ -12,6 +12,7 @@ mergeInto(LibraryManager.library, {
     dirty: null,            // [left, top, right, bottom] of it that the canvas does not show yet
     frameRequested: false,
     queue: [],
+    wheelRest: 0,           // the wheel's turn not handed on yet, less than a notch (in 300ths of one)
     wake: null,
     written: false,
     persistent: false,
@@ -55,8 +56,8 @@ mergeInto(LibraryManager.library, {
       return 0;
     },
 
-    push: function(kind, x, y, key) {
-      CabloraPage.queue.push([kind, x, y, key]);
+    push: function(kind, x, y, key, notches) {
+      CabloraPage.queue.push([kind, x, y, key, notches || 0]);
       CabloraPage.state.queued = CabloraPage.queue.length;
       if (CabloraPage.wake) CabloraPage.wake();
     },
@@ -99,6 +100,24 @@ mergeInto(LibraryManager.library, {
       };
       canvas.addEventListener('pointerup', lift);
       canvas.addEventListener('pointercancel', lift);
+    },
+
+    // The wheel over the canvas turns the device's wheel, in whole notches: a mouse's notch is 100 pixels
+    // or 3 lines of the browser's scrolling; a touchpad's smaller steps add up to notches, counted in
+    // whole 300ths of a notch so that no rounding loses one. Rolling towards the user (down the page) is
+    // a negative turn. The page itself does not scroll under it.
+    listenToWheel: function(canvas) {
+      var notch = 300;
+      var partsOf = [3, 100, 300];  // a pixel's, a line's, a page's share of a notch
+      canvas.addEventListener('wheel', function(event) {
+        event.preventDefault();
+        CabloraPage.wheelRest -= Math.round(event.deltaY * (partsOf[event.deltaMode] || 3));
+        var notches = Math.trunc(CabloraPage.wheelRest / notch);
+        if (notches === 0) return;
+        CabloraPage.wheelRest -= notches * notch;
+        var point = CabloraPage.screenPoint(event);
+        CabloraPage.push(6, point[0], point[1], 0, notches);
+      }, {passive: false});
     },
 
     listenToKeys: function() {
@@ -256,6 +275,7 @@ mergeInto(LibraryManager.library, {
     window.cablora.width = width;
     window.cablora.height = height;
     CabloraPage.listenToPointer(canvas);
+    CabloraPage.listenToWheel(canvas);
     CabloraPage.listenToKeys();
     CabloraPage.listenToSoftKeys();
     CabloraPage.fit();
@@ -289,7 +309,7 @@ mergeInto(LibraryManager.library, {
     var next = CabloraPage.queue.shift();
     if (!next) return 0;
     CabloraPage.state.queued = CabloraPage.queue.length;
-    for (var i = 0; i < 4; i++) HEAP32[(out >> 2) + i] = next[i];
+    for (var i = 0; i < 5; i++) HEAP32[(out >> 2) + i] = next[i];
     CabloraPage.recordInput(next[0]);
     return 1;
   },

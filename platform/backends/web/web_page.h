@@ -12,6 +12,7 @@ enum WebInputKind : int32_t {
   kWebStylusUp = 3,
   kWebKeyDown = 4,
   kWebKeyUp = 5,
+  kWebWheel = 6,
 };
 
 // The screen size that the page's address asks for (?screen=WxH), 0 when it asks for none.
@@ -23,7 +24,8 @@ void cablora_attach(int32_t width, int32_t height);
 // the canvas shows it from the next frame of the page on. The page reads the pixels in place then, so
 // they stay where they are for as long as the backend lives.
 void cablora_present(const uint8_t* screenRgba, int32_t left, int32_t top, int32_t width, int32_t height);
-// Takes the oldest queued input into out[0..3] (kind, x, y, key code): 1, or 0 when none is queued.
+// Takes the oldest queued input into out[0..4] (kind, x, y, key code, wheel notches): 1, or 0 when none
+// is queued.
 int32_t cablora_take_input(int32_t* out);
 // Returns to the browser until input is queued or timeoutMs pass (negative: without limit).
 void cablora_wait_for_input(int32_t timeoutMs);
