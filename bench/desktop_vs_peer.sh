@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the desktop game side by side with a genre peer (sgt-net, from the sgt-puzzles package) in one
 # run under one Xvfb: peak memory 3 s after the window appears, CPU per tap that turns a tile and per key
-# that changes nothing (100 of each, sent with xdotool), idle CPU, and the game's writes to the X server
+# that changes nothing (300 of each by default, ACTIONS=N to change, sent with xdotool), idle CPU, and the game's writes to the X server
 # for keys that draw nothing. Prints one table of figures and their ratios (ours / peer).
 #
 # Usage: bench/desktop_vs_peer.sh [path/to/cablora]   (default build/plain/cablora)
@@ -31,6 +31,10 @@ for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep
 
 ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# CPU time of every thread of a process in nanoseconds: far finer than the clock ticks of /proc/PID/stat,
+# whose 10 ms would round a key's fraction of a millisecond away.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{total += $1} END {printf "%d\n", total}'; }
+actions=${ACTIONS:-300}
 peak_kb() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
 
 # Starts a program, waits for its window, and prints "pid window".
@@ -45,16 +49,16 @@ start() {
   echo "$pid $window"
 }
 
-# CPU milliseconds per action over 100 actions; the program is given time to finish each batch.
+# CPU milliseconds per action over $actions actions; the program is given time to finish the batch.
 per_action_ms() {
   local pid=$1
   shift
   local before after
-  before=$(cpu_ticks "$pid")
-  for _ in $(seq 100); do "$@"; done
+  before=$(cpu_ns "$pid")
+  for _ in $(seq "$actions"); do "$@"; done
   sleep 2
-  after=$(cpu_ticks "$pid")
-  echo "scale=3; ($after - $before) * 1000 / $ticks_per_second / 100" | bc
+  after=$(cpu_ns "$pid")
+  echo "scale=3; ($after - $before) / 1000000 / $actions" | bc
 }
 
 idle_percent() {

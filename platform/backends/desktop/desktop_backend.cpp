@@ -79,9 +79,9 @@ bool isXrgb(const SDL_PixelFormat& format) {
 // Turns readiness of the device's quit-request descriptor into an SDL event, so the one blocking wait
 // of the program's thread (SDL's) also wakes for it.
 struct DesktopBackend::QuitWatcher {
-  QuitWatcher(int fd, uint32_t eventType) : stopPipe{-1, -1} {
+  QuitWatcher(int fd, uint32_t eventType, DisplayWait& wait) : stopPipe{-1, -1} {
     if (pipe(stopPipe) != 0) return;
-    thread = std::thread([fd, eventType, stop = stopPipe[0]] {
+    thread = std::thread([fd, eventType, stop = stopPipe[0], &wait] {
       pollfd waiting[2] = {{fd, POLLIN, 0}, {stop, POLLIN, 0}};
       while (poll(waiting, 2, -1) < 0) {
       }
@@ -89,6 +89,7 @@ struct DesktopBackend::QuitWatcher {
       SDL_Event event{};
       event.type = eventType;
       SDL_PushEvent(&event);
+      wait.wake();
     });
   }
   ~QuitWatcher() {
@@ -138,8 +139,14 @@ bool DesktopBackend::open(int scale, std::string& error) {
     error = std::string("cannot open the device's window: ") + SDL_GetError() + ". " + kHowToRunHeadless;
     return false;
   }
+  wait_->watch(window_);
   // The pointer moving over the window means nothing to the device until the stylus is down.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+  // The device reads keys, never composed text: without text input no key goes through the display's
+  // input method, which costs round trips to the X server for every key.
+  SDL_StopTextInput();
+  SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
+  SDL_EventState(SDL_TEXTEDITING, SDL_IGNORE);
   refit();
   if (windowSurface_ == nullptr) {
     error = std::string("cannot draw in the device's window: ") + SDL_GetError() + ". " + kHowToRunHeadless;
@@ -222,14 +229,14 @@ bool DesktopBackend::waitInput(InputEvent& event, int timeoutMs) {
     SDL_Event sdlEvent;
     int got;
     if (timeoutMs < 0) {
-      got = SDL_WaitEvent(&sdlEvent);
+      got = wait_->next(sdlEvent, -1);
       if (!got) {  // The event system itself failed: there will be no more input.
         event = InputEvent{};
         return true;
       }
     } else {
       uint64_t now = SDL_GetTicks64();
-      got = SDL_WaitEventTimeout(&sdlEvent, now >= deadline ? 0 : static_cast<int>(deadline - now));
+      got = wait_->next(sdlEvent, now >= deadline ? 0 : static_cast<int>(deadline - now));
       if (!got) return false;
     }
     if (translate(sdlEvent, event)) return true;
@@ -329,11 +336,12 @@ void DesktopBackend::raise() {
   SDL_Event event{};
   event.type = raiseEvent_;
   SDL_PushEvent(&event);
+  wait_->wake();
 }
 
 void DesktopBackend::watchQuitRequests(int fd) {
   quitWatcher_.reset();
-  if (fd >= 0) quitWatcher_ = std::make_unique<QuitWatcher>(fd, quitEvent_);
+  if (fd >= 0) quitWatcher_ = std::make_unique<QuitWatcher>(fd, quitEvent_, *wait_);
 }
 
 // Each notch of the wheel over the picture, at the pointer's device pixel; over the border it is ignored.

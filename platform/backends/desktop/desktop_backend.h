@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/backends/backend.h"
+#include "platform/backends/desktop/display_wait.h"
 #include "platform/backends/desktop/window_fit.h"
 #include "platform/backends/host/external_opener.h"
 #include "platform/backends/host/one_copy_socket.h"
@@ -70,6 +71,8 @@ class DesktopBackend : public Backend {
   uint32_t quitEvent_ = 0;
   bool isStylusDown_ = false;
   int windowUpdates_ = 0;
+  // Declared before the threads below that wake it, so it outlives them.
+  std::unique_ptr<DisplayWait> wait_ = std::make_unique<DisplayWait>();
   struct QuitWatcher;
   std::unique_ptr<QuitWatcher> quitWatcher_;
   ExternalOpener opener_;
