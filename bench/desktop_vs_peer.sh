@@ -87,13 +87,14 @@ measure() {
 mkdir -p "$work/folder"
 cp data/Cablora02.pdb "$work/folder/"
 read -r ours_pid ours_window < <(start ours "$game" --folder "$work/folder")
-ours=$(measure ours "$ours_pid" "$ours_window" 378 378 x)
+# F9 is a key that neither game uses: both receive the same X traffic and change nothing.
+ours=$(measure ours "$ours_pid" "$ours_window" 378 378 F9)
 
 # Writes to the X server while keys that draw nothing arrive: none means no present.
 strace -f -qq -e trace=write,writev,sendmsg,sendto -o "$work/ours.strace" -p "$ours_pid" &
 tracer=$!
 sleep 1
-for _ in $(seq 20); do xdotool key --window "$ours_window" x; done
+for _ in $(seq 20); do xdotool key --window "$ours_window" F9; done
 sleep 1
 kill -INT "$tracer"
 wait "$tracer" 2> /dev/null || true
