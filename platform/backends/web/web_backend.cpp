@@ -2,6 +2,7 @@
 #include "platform/backends/web/web_backend.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/backends/web/web_page.h"
 
@@ -22,7 +23,29 @@ RECT onScreen(const RECT* rect, int width, int height) {
               std::min<LONG>(rect->bottom, height)};
 }
 
+// Whether the two pixels at a equal the two at b, compared as one 64-bit word: half the steps of
+// comparing pixel by pixel, which is most of a present's time.
+bool sameTwo(const Pixel* a, const Pixel* b) {
+  uint64_t wordA = 0, wordB = 0;
+  std::memcpy(&wordA, a, sizeof wordA);
+  std::memcpy(&wordB, b, sizeof wordB);
+  return wordA == wordB;
+}
+
 }  // namespace
+
+// The span of pixels [left, right) of a row from the first where the rows differ to the last; empty
+// (first == end) where they are the same.
+WebBackend::Span WebBackend::differingSpan(const Pixel* now, const Pixel* before, int left, int right) {
+  int first = left;
+  while (first + 2 <= right && sameTwo(now + first, before + first)) first += 2;
+  while (first < right && now[first] == before[first]) ++first;
+  if (first == right) return Span{right, right};
+  int end = right;
+  while (end - 2 > first && sameTwo(now + end - 2, before + end - 2)) end -= 2;
+  while (now[end - 1] == before[end - 1]) --end;
+  return Span{first, end};
+}
 
 WebBackend::WebBackend(int screenWidth, int screenHeight)
     : width_(screenWidth),
@@ -36,31 +59,32 @@ WebBackend::WebBackend(int screenWidth, int screenHeight)
 
 // The device presents the bounds of everything drawn since it last waited, often much more than what
 // changed: the canvas is handed only the smallest rectangle around the pixels that differ from what it
-// shows, in its own byte order, turned here in the same pass (the page's script takes several times as
-// long to turn them).
+// shows, in its own byte order, turned here (the page's script takes several times as long).
 void WebBackend::present(const Surface& screen, const RECT* rect) {
   if (screen.width != width_ || screen.height != height_) return;
   const RECT area = onScreen(rect, width_, height_);
   RECT changed{area.right, area.bottom, area.left, area.top};
   for (int y = area.top; y < area.bottom; ++y) {
-    int first = area.right, last = area.left - 1;
-    const Pixel* now = screen.row(y);
-    Pixel* before = shown_.row(y);
-    uint32_t* canvas = canvasPixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
-    for (int x = area.left; x < area.right; ++x) {
-      if (now[x] == before[x]) continue;
-      before[x] = now[x];
-      canvas[x] = canvasPixel(now[x]);
-      first = std::min(first, x);
-      last = x;
-    }
-    if (last < first) continue;
-    changed = RECT{std::min<LONG>(changed.left, first), std::min<LONG>(changed.top, y),
-                   std::max<LONG>(changed.right, last + 1), y + 1};
+    const Span span = differingSpan(screen.row(y), shown_.row(y), area.left, area.right);
+    if (span.first == span.end) continue;
+    showSpan(screen, y, span);
+    changed = RECT{std::min<LONG>(changed.left, span.first), std::min<LONG>(changed.top, y),
+                   std::max<LONG>(changed.right, span.end), y + 1};
   }
   if (changed.left >= changed.right) return;
   cablora_present(reinterpret_cast<const uint8_t*>(canvasPixels_.data()), changed.left, changed.top,
                   changed.right - changed.left, changed.bottom - changed.top);
+}
+
+// The span goes into what the canvas shows, and turned into the canvas's byte order.
+void WebBackend::showSpan(const Surface& screen, int y, Span span) {
+  const Pixel* from = screen.row(y);
+  Pixel* shown = shown_.row(y);
+  uint32_t* canvas = canvasPixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+  for (int x = span.first; x < span.end; ++x) {
+    shown[x] = from[x];
+    canvas[x] = canvasPixel(from[x]);
+  }
 }
 
 bool WebBackend::waitInput(InputEvent& event, int timeoutMs) {

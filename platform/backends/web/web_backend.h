@@ -26,6 +26,13 @@ class WebBackend : public Backend {
   ExternalOpen openExternally(const std::string& address) override;
 
  private:
+  // Pixels [first, end) of a row.
+  struct Span {
+    int first;
+    int end;
+  };
+  static Span differingSpan(const Pixel* now, const Pixel* before, int left, int right);
+  void showSpan(const Surface& screen, int y, Span span);
   bool takeQueuedInput(InputEvent& event);
 
   int width_;
