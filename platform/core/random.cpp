@@ -4,22 +4,17 @@
 #include "device_random.h"
 
 namespace device {
-namespace {
 
-uint32_t state = 0x9E3779B9u;
-
-}  // namespace
-
-void seedRandom(uint32_t seed) { state = seed != 0 ? seed : 0x9E3779B9u; }
+void seedRandom(uint32_t seed) { randomState().value = seed != 0 ? seed : RandomState::kFirstSeed; }
 
 }  // namespace device
 
 DWORD Random() {
   // xorshift32: every bit, the low four included, runs through all its values.
-  uint32_t x = device::state;
+  uint32_t x = device::randomState().value;
   x ^= x << 13;
   x ^= x >> 17;
   x ^= x << 5;
-  device::state = x;
+  device::randomState().value = x;
   return x;
 }

@@ -16,14 +16,6 @@
 namespace device {
 namespace {
 
-// Never destroyed by the process's exit: a run that ends through exit() elsewhere (the display's
-// connection lost, a failed script) must not have the backend talk to what is already gone. A normal
-// end switches the device off itself (removeDevice).
-std::unique_ptr<DeviceRuntime>& installedDevice() {
-  static auto* device = new std::unique_ptr<DeviceRuntime>();
-  return *device;
-}
-
 std::unique_ptr<Backend> createHeadlessBackend(const DeviceOptions& options, std::string& error) {
   std::unique_ptr<ScriptFile> script;
   if (!options.scriptPath.empty()) {
@@ -50,12 +42,10 @@ void DeviceRuntime::noteSwitchOff() {
   eventLog().write(logEvent("signal").add("signal", name));
 }
 
-void installDevice(std::unique_ptr<DeviceRuntime> device) { installedDevice() = std::move(device); }
-
-void removeDevice() { installedDevice().reset(); }
+void installDevice(std::unique_ptr<DeviceRuntime> runtime) { currentDevice().runtime = std::move(runtime); }
 
 DeviceRuntime& runtime() {
-  std::unique_ptr<DeviceRuntime>& device = installedDevice();
+  std::unique_ptr<DeviceRuntime>& device = currentDevice().runtime;
   if (!device) {
     DeviceOptions options;
     options.isHeadless = true;

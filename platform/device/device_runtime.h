@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/backends/backend.h"
+#include "platform/device/device.h"
 #include "platform/device/device_options.h"
 #include "platform/gdi/drawn_area.h"
 #include "platform/gdi/surface.h"
@@ -40,12 +41,11 @@ class DeviceRuntime {
   bool hasLoggedSignal_ = false;
 };
 
-// Makes `device` the running device, replacing any other.
-void installDevice(std::unique_ptr<DeviceRuntime> device);
-// Switches the running device off (its window closes). The next use of runtime() makes a new one.
-void removeDevice();
-// The running device. If none was installed, a headless 240x320 device without a script is made on
-// first use, so the layers above can be tested without a main().
+// Makes `runtime` the running device's runtime, replacing any other; the rest of the device stays.
+void installDevice(std::unique_ptr<DeviceRuntime> runtime);
+// The running device's runtime. If none was installed, a headless 240x320 device without a script is
+// made on first use, so the layers above can be tested without a main(). Switching the device off
+// (removeDevice, device.h) takes it too.
 DeviceRuntime& runtime();
 
 // The backend that the options ask for: headless (with the script, whose failures end the run through

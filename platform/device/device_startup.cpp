@@ -34,11 +34,11 @@ int startDevice(const DeviceOptions& options, std::string& error) {
 
 int finishRun(int exitCode) {
   eventLog().write(logEvent("exit").add("code", exitCode));
-  removeDevice();
   eventLog().close();
   // The log was asked for and is incomplete: the run cannot count as a clean one.
-  if (eventLog().hasFailed() && exitCode == 0) return kBadOptionsExitCode;
-  return exitCode;
+  const bool isLogComplete = !eventLog().hasFailed();
+  removeDevice();
+  return isLogComplete || exitCode != 0 ? exitCode : kBadOptionsExitCode;
 }
 
 }  // namespace device

@@ -41,11 +41,6 @@ void EventLog::reportFailure() {
   std::fprintf(stderr, "cablora: cannot write the log %s: %s\n", path_.c_str(), std::strerror(errno));
 }
 
-EventLog& eventLog() {
-  static EventLog log;
-  return log;
-}
-
 JsonObject logEvent(std::string_view name) { return JsonObject().add("event", name); }
 
 }  // namespace device

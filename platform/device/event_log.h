@@ -37,7 +37,7 @@ class EventLog {
   bool failed_ = false;
 };
 
-// The device's one log; writing to it is always allowed.
+// The running device's one log (defined with the Device); writing to it is always allowed.
 EventLog& eventLog();
 
 // A log record that starts with its kind: {"event":"<name>", ...}

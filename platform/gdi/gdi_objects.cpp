@@ -5,16 +5,13 @@
 
 #include "device_gdi.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/gdi_state.h"
 
 namespace device {
 namespace {
 
 constexpr int kMaxBitmapSide = 16384;
 constexpr int64_t kMaxBitmapPixels = int64_t{64} << 20;
-
-struct StockObjects {
-  uintptr_t whiteBrush, blackBrush, nullBrush, whitePen, blackPen, nullPen, font, bitmap;
-};
 
 GdiObject stockObject(GdiObject object) {
   object.isStock = true;
@@ -42,33 +39,33 @@ GdiObject bitmapObject(Surface pixels) {
   return object;
 }
 
-// The stock objects are the first entries of the table, made once, and never removed.
+StockObjects makeStockObjects() {
+  HandleTable<GdiObject>& table = gdiObjects();
+  auto add = [&](GdiObject object) { return table.add(std::make_unique<GdiObject>(stockObject(std::move(object)))); };
+  StockObjects made{};
+  made.whiteBrush = add(brushObject(Brush{Brush::Style::Solid, 0xFFFFFF, {}}));
+  made.blackBrush = add(brushObject(Brush{Brush::Style::Solid, 0x000000, {}}));
+  made.nullBrush = add(brushObject(Brush{Brush::Style::Null, 0, {}}));
+  made.whitePen = add(penObject(Pen{Pen::Style::Solid, 0xFFFFFF}));
+  made.blackPen = add(penObject(Pen{Pen::Style::Solid, 0x000000}));
+  made.nullPen = add(penObject(Pen{Pen::Style::Null, 0}));
+  GdiObject font;
+  font.kind = GdiObject::Kind::Font;
+  made.font = add(std::move(font));
+  made.bitmap = add(bitmapObject(Surface(1, 1)));
+  return made;
+}
+
+// The stock objects are the first entries of the table, made once per device, and never removed.
 const StockObjects& stock() {
-  static const StockObjects objects = [] {
-    HandleTable<GdiObject>& table = gdiObjects();
-    auto add = [&](GdiObject object) { return table.add(std::make_unique<GdiObject>(stockObject(std::move(object)))); };
-    StockObjects made{};
-    made.whiteBrush = add(brushObject(Brush{Brush::Style::Solid, 0xFFFFFF, {}}));
-    made.blackBrush = add(brushObject(Brush{Brush::Style::Solid, 0x000000, {}}));
-    made.nullBrush = add(brushObject(Brush{Brush::Style::Null, 0, {}}));
-    made.whitePen = add(penObject(Pen{Pen::Style::Solid, 0xFFFFFF}));
-    made.blackPen = add(penObject(Pen{Pen::Style::Solid, 0x000000}));
-    made.nullPen = add(penObject(Pen{Pen::Style::Null, 0}));
-    GdiObject font;
-    font.kind = GdiObject::Kind::Font;
-    made.font = add(std::move(font));
-    made.bitmap = add(bitmapObject(Surface(1, 1)));
-    return made;
-  }();
-  return objects;
+  std::optional<StockObjects>& objects = gdiState().stock;
+  if (!objects) objects = makeStockObjects();
+  return *objects;
 }
 
 }  // namespace
 
-HandleTable<GdiObject>& gdiObjects() {
-  static HandleTable<GdiObject> table(HandleKind::Gdi);
-  return table;
-}
+HandleTable<GdiObject>& gdiObjects() { return gdiState().objects; }
 
 GdiObject* findGdiObject(const void* handle, GdiObject::Kind kind) {
   GdiObject* object = gdiObjects().find(reinterpret_cast<uintptr_t>(handle));

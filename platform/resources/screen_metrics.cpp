@@ -2,19 +2,12 @@
 #include "platform/resources/screen_metrics.h"
 
 #include "device_metrics.h"
+#include "platform/resources/resources_state.h"
 
 namespace device {
 namespace {
 
-struct ScreenSize {
-  int width = kDefaultScreenWidth;
-  int height = kDefaultScreenHeight;
-};
-
-ScreenSize& screen() {
-  static ScreenSize size;
-  return size;
-}
+ScreenSize& screen() { return resourcesState().screen; }
 
 }  // namespace
 

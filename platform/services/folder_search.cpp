@@ -13,22 +13,14 @@
 #include "platform/core/handle_table.h"
 #include "platform/services/device_paths.h"
 #include "platform/services/file_replacement.h"
+#include "platform/services/services_state.h"
 #include "platform/services/utf8.h"
 #include "platform/services/wildcard_pattern.h"
 
 namespace device {
 namespace {
 
-// A search takes its snapshot of the folder when it starts and hands the records out one by one.
-struct FolderSearch {
-  std::vector<WIN32_FIND_DATAW> found;
-  size_t next = 0;
-};
-
-HandleTable<FolderSearch>& folderSearches() {
-  static HandleTable<FolderSearch> table(HandleKind::Search);
-  return table;
-}
+HandleTable<FolderSearch>& folderSearches() { return servicesState().folderSearches; }
 
 // 100-nanosecond steps since 1601-01-01, the device's file time.
 FILETIME fileTimeFrom(const timespec& time) {

@@ -13,6 +13,7 @@
 
 #include "device_files.h"
 #include "platform/services/device_paths.h"
+#include "platform/services/services_state.h"
 
 namespace device {
 namespace {
@@ -65,7 +66,7 @@ bool isRefusedByHost(int error) { return error == EACCES || error == EPERM || er
 // The game has no message for files it cannot save, so the device says once, on its error stream,
 // that what is written in that folder will not be kept.
 void reportUnwritableFolder(const std::string& hostPath, int error) {
-  static bool reported = false;
+  bool& reported = servicesState().hasReportedUnwritableFolder;
   if (reported) return;
   reported = true;
   std::string folder = hostPath.substr(0, hostPath.rfind('/'));
@@ -113,10 +114,7 @@ bool OpenFile::close() {
   return ::close(fd) == 0;
 }
 
-HandleTable<OpenFile>& openFiles() {
-  static HandleTable<OpenFile> table(HandleKind::File);
-  return table;
-}
+HandleTable<OpenFile>& openFiles() { return servicesState().openFiles; }
 
 }  // namespace device
 

@@ -7,20 +7,13 @@
 
 #include "device_files.h"
 #include "platform/services/device_paths.h"
+#include "platform/services/services_state.h"
 #include "platform/services/utf8.h"
 
 namespace device {
 namespace {
 
-struct ProgramPathSettings {
-  std::optional<std::string> folder;
-  std::optional<std::string> name;
-};
-
-ProgramPathSettings& settings() {
-  static ProgramPathSettings instance;
-  return instance;
-}
+ProgramPathSettings& settings() { return servicesState().programPath; }
 
 }  // namespace
 
@@ -32,7 +25,6 @@ std::string executableHostPath() {
 
 void setProgramFolder(const std::string& hostFolder) { settings().folder = hostFolder; }
 void setProgramName(const std::string& name) { settings().name = name; }
-void resetProgramPath() { settings() = ProgramPathSettings{}; }
 
 std::u16string programDevicePath() {
   std::filesystem::path executable = executableHostPath();

@@ -10,8 +10,6 @@ namespace device {
 void setProgramFolder(const std::string& hostFolder);
 // The program's file name inside its folder (UTF-8). By default the running executable's file name.
 void setProgramName(const std::string& name);
-// Back to the defaults (for tests).
-void resetProgramPath();
 
 // The running executable's host path (UTF-8), from the host's own record of it.
 std::string executableHostPath();

@@ -4,14 +4,12 @@
 #include <cstdlib>
 
 #include "device_memory.h"
+#include "platform/services/services_state.h"
 
 namespace device {
 namespace {
 
-size_t& blockLimit() {
-  static size_t limit = kDefaultTaskBlockLimit;
-  return limit;
-}
+size_t& blockLimit() { return servicesState().taskBlockLimit; }
 
 }  // namespace
 

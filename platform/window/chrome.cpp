@@ -6,6 +6,7 @@
 #include "platform/window/window_class_registry.h"
 #include "platform/window/window_device_link.h"
 #include "platform/window/window_hooks.h"
+#include "platform/window/window_system_state.h"
 #include "platform/window/window_tree.h"
 
 namespace device {
@@ -15,15 +16,7 @@ constexpr Pixel kShellBlue = 0x0A246A;
 constexpr Pixel kTitleTextColor = 0xFFFFFF;
 constexpr int kTitleLeftMargin = 6;
 
-struct Chrome {
-  HWND titleStrip = nullptr;
-  HWND menuBarArea = nullptr;
-};
-
-Chrome& chrome() {
-  static Chrome instance;
-  return instance;
-}
+ChromeState& chrome() { return windowSystemState().chrome; }
 
 // Fills the part of the paint that the window shows with the shell's colour; returns that part.
 Region fillPaintArea(HWND handle, const PAINTSTRUCT& paint) {
@@ -92,7 +85,6 @@ void refreshTitleStrip() { InvalidateRect(chrome().titleStrip, nullptr, FALSE); 
 
 HWND titleStripWindow() { return chrome().titleStrip; }
 
-void forgetChrome() { chrome() = Chrome{}; }
 
 RECT workArea() {
   const Surface& screen = screenSurface();

@@ -14,7 +14,5 @@ void ensureChrome();
 // The title strip shows the foreground window's title again.
 void refreshTitleStrip();
 HWND titleStripWindow();
-// Forgets the chrome windows (after every window is gone).
-void forgetChrome();
 
 }  // namespace device

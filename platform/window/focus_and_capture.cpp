@@ -6,20 +6,12 @@
 #include "platform/window/owner_menu_bars.h"
 #include "platform/window/single_instance.h"
 #include "platform/window/visible_regions.h"
+#include "platform/window/window_system_state.h"
 
 namespace device {
 namespace {
 
-struct FocusState {
-  HWND foreground = nullptr;
-  HWND focus = nullptr;
-  HWND capture = nullptr;
-};
-
-FocusState& state() {
-  static FocusState instance;
-  return instance;
-}
+FocusState& state() { return windowSystemState().focus; }
 
 bool canBeForeground(const Window& window) {
   return !isChildWindow(window) && !window.isOverlay && !window.isBeingDestroyed && (window.style & WS_VISIBLE);
@@ -69,7 +61,6 @@ void forgetFocusOf(HWND window) {
 
 HWND foregroundWindow() { return state().foreground; }
 
-void clearFocusAndCapture() { state() = FocusState{}; }
 
 }  // namespace device
 

@@ -16,6 +16,5 @@ void activateNextAfter(HWND leaving);
 void forgetFocusOf(HWND window);
 
 HWND foregroundWindow();
-void clearFocusAndCapture();
 
 }  // namespace device

@@ -10,15 +10,13 @@
 #include "platform/window/visible_regions.h"
 #include "platform/window/window_device_link.h"
 #include "platform/window/window_hooks.h"
+#include "platform/window/window_system_state.h"
 #include "platform/window/window_tree.h"
 
 namespace device {
 namespace {
 
-ScriptCommandHandler& scriptHandler() {
-  static ScriptCommandHandler handler = nullptr;
-  return handler;
-}
+ScriptCommandHandler& scriptHandler() { return windowSystemState().input.scriptHandler; }
 
 UINT stylusMessage(InputEvent::Kind kind) {
   switch (kind) {
@@ -77,16 +75,7 @@ void runScriptCommand(const InputEvent& event) {
 // Switching off lasts until the program has ended: one request closes every window, from the top,
 // however many loops of its own the program runs one inside the other. Windows made after the request
 // are not closed by it: the program opened them since, and they wait for a request of their own.
-struct SwitchingOff {
-  bool isOn = false;
-  HWND lastAsked = nullptr;      // the window last asked to close
-  uint64_t firstNewSerial = 0;  // of the windows made after the request
-};
-
-SwitchingOff& switchingOff() {
-  static SwitchingOff state;
-  return state;
-}
+SwitchingOff& switchingOff() { return windowSystemState().input.switchingOff; }
 
 // The window to ask first: the foreground window, else the topmost of the program's windows.
 HWND windowToClose() {
@@ -164,10 +153,6 @@ bool goOnSwitchingOff() {
   askNextToClose();
   return true;
 }
-
-void clearSwitchingOff() { switchingOff() = SwitchingOff{}; }
-
-void clearScriptCommandHandler() { scriptHandler() = nullptr; }
 
 void setScriptCommandHandler(ScriptCommandHandler handler) { scriptHandler() = handler; }
 

@@ -16,8 +16,5 @@ HWND windowAtScreenPoint(int x, int y);
 // none is left) and returns true; the loop then goes on without waiting for input. False when the
 // device is not being switched off, or when the window last asked to close refused.
 bool goOnSwitchingOff();
-void clearSwitchingOff();
-
-void clearScriptCommandHandler();
 
 }  // namespace device

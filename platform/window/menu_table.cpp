@@ -1,6 +1,8 @@
 // The device's menus as data: the handle table of menus and the lookups shared by the menu calls.
 #include "platform/window/menu_table.h"
 
+#include "platform/window/window_system_state.h"
+
 namespace device {
 namespace {
 
@@ -23,10 +25,7 @@ MenuItemRef findByCommand(HMENU menu, UINT id, int depth) {
 
 }  // namespace
 
-HandleTable<Menu>& menuTable() {
-  static HandleTable<Menu> table(HandleKind::Menu);
-  return table;
-}
+HandleTable<Menu>& menuTable() { return windowSystemState().menus; }
 
 Menu* findMenu(HMENU menu) { return menuTable().find(fromHandle(menu)); }
 

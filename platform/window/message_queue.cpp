@@ -5,19 +5,12 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/window/window_system_state.h"
+
 namespace device {
 namespace {
 
-struct Queue {
-  std::deque<MSG> posted;
-  bool isQuitRequested = false;
-  int quitCode = 0;
-};
-
-Queue& queue() {
-  static Queue instance;
-  return instance;
-}
+MessageQueueState& queue() { return windowSystemState().queue; }
 
 }  // namespace
 
@@ -51,6 +44,5 @@ bool takeQuitRequest(MSG& message, bool remove) {
   return true;
 }
 
-void clearMessageQueue() { queue() = Queue{}; }
 
 }  // namespace device

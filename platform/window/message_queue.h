@@ -17,6 +17,4 @@ void requestQuit(int exitCode);
 // The pending quit request as a WM_QUIT message; with remove, the request is taken.
 bool takeQuitRequest(MSG& message, bool remove);
 
-void clearMessageQueue();
-
 }  // namespace device

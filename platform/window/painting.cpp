@@ -7,29 +7,16 @@
 
 #include "platform/window/visible_regions.h"
 #include "platform/window/window_device_link.h"
+#include "platform/window/window_system_state.h"
 
 namespace device {
 namespace {
 
 constexpr Pixel kFrameColor = 0x000000;
 
-// The contexts the window system has handed out, with the window each belongs to (null: the screen).
-std::map<HDC, HWND>& openContexts() {
-  static std::map<HDC, HWND> contexts;
-  return contexts;
-}
+std::map<HDC, HWND>& openContexts() { return windowSystemState().painting.openContexts; }
 
-// Whether some window may have a paint or a frame waiting: the loop asks at every message, and a scan
-// of every window each time would make a quiet moment cost more the more windows there are.
-struct Pending {
-  bool mayNeedPaint = true;
-  bool mayNeedFrame = true;
-};
-
-Pending& pending() {
-  static Pending state;
-  return state;
-}
+PaintingState& pending() { return windowSystemState().painting; }
 
 POINT clientOrigin(const Window& window) {
   RECT client = clientScreenRect(window);

@@ -7,28 +7,13 @@
 #include <vector>
 
 #include "platform/window/window_device_link.h"
+#include "platform/window/window_system_state.h"
 #include "platform/window/window_tree.h"
 
 namespace device {
 namespace {
 
-struct Timer {
-  HWND window = nullptr;
-  UINT_PTR id = 0;
-  uint32_t periodMs = 0;
-  uint64_t dueMs = 0;
-  TIMERPROC procedure = nullptr;
-};
-
-struct Timers {
-  std::vector<Timer> list;
-  UINT_PTR nextThreadTimerId = 1;
-};
-
-Timers& timers() {
-  static Timers instance;
-  return instance;
-}
+TimerState& timers() { return windowSystemState().timers; }
 
 Timer* findTimer(HWND window, UINT_PTR id) {
   for (Timer& timer : timers().list)
@@ -67,7 +52,6 @@ void killTimersOf(HWND window) {
              list.end());
 }
 
-void clearTimers() { timers() = Timers{}; }
 
 }  // namespace device
 

@@ -14,6 +14,5 @@ bool takeDueTimer(MSG& message, uint64_t now, bool remove);
 int msUntilNextTimer(uint64_t now);
 
 void killTimersOf(HWND window);
-void clearTimers();
 
 }  // namespace device

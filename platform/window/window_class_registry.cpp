@@ -5,21 +5,12 @@
 #include <vector>
 
 #include "platform/services/case_folding.h"
+#include "platform/window/window_system_state.h"
 
 namespace device {
 namespace {
 
-constexpr ATOM kFirstAtom = 0xC000;
-
-struct Registry {
-  std::vector<WindowClass> classes;
-  ATOM nextAtom = kFirstAtom;
-};
-
-Registry& registry() {
-  static Registry instance;
-  return instance;
-}
+ClassRegistryState& registry() { return windowSystemState().classes; }
 
 std::u16string toString(LPCWSTR text) { return text ? std::u16string(text) : std::u16string(); }
 
@@ -55,11 +46,6 @@ ATOM registerLayerClass(const std::u16string& name, WNDPROC procedure, HBRUSH ba
   windowClass.isLayerClass = true;
   registry().classes.push_back(windowClass);
   return windowClass.atom;
-}
-
-void clearWindowClasses() {
-  registry().classes.clear();
-  registry().nextAtom = kFirstAtom;
 }
 
 }  // namespace device

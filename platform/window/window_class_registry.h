@@ -28,7 +28,4 @@ ATOM registerLayerClass(const std::u16string& name, WNDPROC procedure, HBRUSH ba
 // True when `nameOrAtom` is an atom rather than a pointer to a name.
 bool isAtomArgument(LPCWSTR nameOrAtom);
 
-// Forgets every class (at the end of a run, and between tests).
-void clearWindowClasses();
-
 }  // namespace device

@@ -1,14 +1,8 @@
-// The window system as a whole: its end, which leaves it as it was before the first window.
+// The window system as a whole: its end, every window closed the way the program closes one.
 #include "platform/window/window_system.h"
 
-#include "platform/window/chrome.h"
-#include "platform/window/focus_and_capture.h"
-#include "platform/window/input_routing.h"
-#include "platform/window/message_queue.h"
 #include "platform/window/owner_menu_bars.h"
 #include "platform/window/single_instance.h"
-#include "platform/window/timers.h"
-#include "platform/window/window_class_registry.h"
 #include "platform/window/window_tree.h"
 
 namespace device {
@@ -24,14 +18,7 @@ void resetWindowSystem() {
     }
   }
   stopSingleInstance();
-  forgetChrome();
   clearMenuBars();
-  clearTimers();
-  clearMessageQueue();
-  clearFocusAndCapture();
-  clearScriptCommandHandler();
-  clearSwitchingOff();
-  clearWindowClasses();
 }
 
 }  // namespace device

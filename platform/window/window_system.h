@@ -1,9 +1,11 @@
-// The window system as a whole: taking it down at the end of a run (and between tests).
+// The window system as a whole: closing every window at the end of a run of a test.
 #pragma once
 
 namespace device {
 
-// Destroys every window and forgets every class, timer, message, menu bar pairing and focus.
+// Destroys every window as the program would (each hears WM_DESTROY) and tells the other copies that
+// this one has none left. What else the window system keeps (classes, timers, the queue, focus) goes
+// with the Device when it is switched off (resetDevice, platform/device/device.h).
 void resetWindowSystem();
 
 }  // namespace device

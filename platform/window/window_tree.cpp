@@ -6,20 +6,12 @@
 
 #include "platform/window/visible_regions.h"
 #include "platform/window/window_hooks.h"
+#include "platform/window/window_system_state.h"
 
 namespace device {
 namespace {
 
-struct Tree {
-  HandleTable<Window> table{HandleKind::Window};
-  std::vector<HWND> topLevels;  // front first
-  uint64_t nextSerial = 1;
-};
-
-Tree& tree() {
-  static Tree instance;
-  return instance;
-}
+WindowTreeState& tree() { return windowSystemState().tree; }
 
 void appendSubtree(HWND handle, std::vector<HWND>& out) {
   Window* window = findWindow(handle);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform.h"
+#include "platform/device/device.h"
 #include "platform/services/program_path.h"
 #include "platform/services/utf8.h"
 #include "temp_folder.h"
@@ -238,7 +239,7 @@ TEST(FolderSearch, AStaleSearchFindsNothing) {
 
 class ProgramPath : public ::testing::Test {
  protected:
-  void TearDown() override { device::resetProgramPath(); }
+  void TearDown() override { device::removeDevice(); }
 };
 
 TEST_F(ProgramPath, IsTheExecutableByDefault) {

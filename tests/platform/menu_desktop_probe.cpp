@@ -9,7 +9,6 @@
 #include "sdl_leak_check_off.h"
 #include "platform.h"
 #include "platform/device/device_runtime.h"
-#include "platform/window/window_system.h"
 
 namespace {
 
@@ -66,7 +65,6 @@ int main() {
   }
   if (message.wParam != 0)
     std::fprintf(stderr, "menu desktop probe: %d menus opened, %d commands\n", probe.menusOpened, probe.commands);
-  device::resetWindowSystem();
-  device::removeDevice();
+  device::resetDevice();
   return static_cast<int>(message.wParam);
 }

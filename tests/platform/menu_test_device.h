@@ -16,7 +16,6 @@
 #include "platform/device/event_log.h"
 #include "platform/resources/resource_table.h"
 #include "platform/window/window_hooks.h"
-#include "platform/window/window_system.h"
 #include "temp_folder.h"
 
 namespace device::testing {
@@ -42,10 +41,7 @@ class ScriptedDevice {
     EXPECT_TRUE(eventLog().open(logPath(), error)) << error;
   }
   ~ScriptedDevice() {
-    resetWindowSystem();
-    eventLog().close();
-    removeDevice();
-    useResourceTable(nullptr, 0);
+    resetDevice();
   }
   ScriptedDevice(const ScriptedDevice&) = delete;
   ScriptedDevice& operator=(const ScriptedDevice&) = delete;

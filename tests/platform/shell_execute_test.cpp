@@ -41,7 +41,7 @@ class ShellExecute : public ::testing::Test {
     device::setProgramFolder(program_.host() + "/game");
     device::setProgramName("cablora");
   }
-  void TearDown() override { device::resetProgramPath(); }
+  void TearDown() override { device::removeDevice(); }
 
   TempFolder program_;
 };

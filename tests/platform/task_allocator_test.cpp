@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "platform.h"
+#include "platform/device/device.h"
 #include "platform/services/task_allocator.h"
 
 namespace {
 
 class TaskAllocator : public ::testing::Test {
  protected:
-  void TearDown() override { device::setTaskBlockLimit(device::kDefaultTaskBlockLimit); }
+  void TearDown() override { device::removeDevice(); }
 };
 
 TEST_F(TaskAllocator, ReallocationKeepsTheContents) {

@@ -12,7 +12,6 @@
 #include "platform/backends/host/one_copy_socket.h"
 #include "platform/device/device_runtime.h"
 #include "platform/services/program_path.h"
-#include "platform/window/window_system.h"
 #include "temp_folder.h"
 
 namespace device::testing {
@@ -76,7 +75,7 @@ ATOM registerMainClass() {
   pipes->report('w');
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0)) DispatchMessageW(&message);
-  resetWindowSystem();
+  resetDevice();
   _exit(0);
 }
 
@@ -123,9 +122,7 @@ TEST(WindowSingleInstanceTest, ASecondCopyFindsTheFirstAndBringsItToTheFront) {
   EXPECT_EQ(FindWindowW(kClassName, nullptr), nullptr);
 
   for (int fd : {toFirst[0], toFirst[1], fromFirst[0], fromFirst[1]}) close(fd);
-  resetWindowSystem();
-  resetProgramPath();
-  removeDevice();
+  resetDevice();
 }
 
 }  // namespace

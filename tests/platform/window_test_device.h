@@ -13,7 +13,6 @@
 
 #include "platform.h"
 #include "platform/device/device_runtime.h"
-#include "platform/window/window_system.h"
 
 namespace device::testing {
 
@@ -92,10 +91,7 @@ class WindowTest : public ::testing::Test {
     backend_ = scripted.get();
     installDevice(std::make_unique<DeviceRuntime>(options, std::move(scripted)));
   }
-  void TearDown() override {
-    resetWindowSystem();
-    removeDevice();
-  }
+  void TearDown() override { resetDevice(); }
 
   ScriptedBackend& backend() { return *backend_; }
   Surface& screen() { return runtime().screen(); }

@@ -1,0 +1,49 @@
+// The running device: the one object that holds the device's state, and the accessors through which
+// each layer reaches its own part of it.
+#include "platform/device/device.h"
+
+#include "platform/device/device_runtime.h"
+#include "platform/window/window_system.h"
+
+namespace device {
+namespace {
+
+// The one owner of the running device. Never destroyed by the process's exit: a run that ends through
+// exit() elsewhere (the display's connection lost, a failed script) must not have the backend talk to
+// what is already gone. A normal end switches the device off itself (removeDevice).
+std::unique_ptr<Device>& runningDevice() {
+  static auto* device = new std::unique_ptr<Device>();
+  return *device;
+}
+
+}  // namespace
+
+Device::Device() = default;
+Device::~Device() = default;
+
+Device& currentDevice() {
+  std::unique_ptr<Device>& device = runningDevice();
+  if (!device) device = std::make_unique<Device>();
+  return *device;
+}
+
+// The device leaves the holder before it is destroyed: a part that asked for the running device while
+// going would get a new one rather than the one half destroyed.
+void removeDevice() {
+  std::unique_ptr<Device> leaving = std::move(runningDevice());
+  leaving.reset();
+}
+
+void resetDevice() {
+  resetWindowSystem();
+  removeDevice();
+}
+
+RandomState& randomState() { return currentDevice().random; }
+ServicesState& servicesState() { return currentDevice().services; }
+ResourcesState& resourcesState() { return currentDevice().resources; }
+GdiState& gdiState() { return currentDevice().gdi; }
+WindowSystemState& windowSystemState() { return currentDevice().windowSystem; }
+EventLog& eventLog() { return currentDevice().log; }
+
+}  // namespace device

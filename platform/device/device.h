@@ -1,0 +1,52 @@
+// The device as one object: every part of its state, from the handle tables of the services and the
+// drawing layer up to the window system and the event log, and the runtime that joins it to the
+// outside world. Switching the device off destroys it; the next use makes a new one, as it was before
+// its first window.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/random.h"
+#include "platform/device/event_log.h"
+#include "platform/gdi/gdi_state.h"
+#include "platform/resources/resources_state.h"
+#include "platform/services/services_state.h"
+#include "platform/window/window_system_state.h"
+
+namespace device {
+
+class DeviceRuntime;
+
+// The parts stand bottom layer first, so they are destroyed top layer first: nothing above outlives
+// what it stands on. Each layer reaches its own part through an accessor that this file's .cpp defines
+// (servicesState(), gdiState(), windowSystemState() ...), so no layer includes the ones above it.
+class Device {
+ public:
+  Device();
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  RandomState random;
+  ServicesState services;
+  ResourcesState resources;
+  GdiState gdi;
+  WindowSystemState windowSystem;
+  EventLog log;
+  // The screen, the backend and the options; installed by the device's start-up, or made headless on
+  // first use (device_runtime.h).
+  std::unique_ptr<DeviceRuntime> runtime;
+};
+
+// The running device, made on first use.
+Device& currentDevice();
+
+// Switches the running device off: it is destroyed with every part of it, without a message to any
+// window. The next use makes a new one.
+void removeDevice();
+
+// Resets the device for a test: every window is destroyed as the program would destroy it (each
+// hears WM_DESTROY), then the device is switched off.
+void resetDevice();
+
+}  // namespace device

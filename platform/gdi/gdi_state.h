@@ -1,0 +1,27 @@
+// The part of the running device that the drawing layer keeps: the one handle table of its objects,
+// whose first entries are the stock objects. The Device (platform/device/device.h) holds it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/core/handle_table.h"
+#include "platform/gdi/gdi_objects.h"
+
+namespace device {
+
+struct StockObjects {
+  uintptr_t whiteBrush, blackBrush, nullBrush, whitePen, blackPen, nullPen, font, bitmap;
+};
+
+struct GdiState {
+  HandleTable<GdiObject> objects{HandleKind::Gdi};
+  // Made when the first object is added, so they take the table's first slots.
+  std::optional<StockObjects> stock;
+};
+
+// The running device's drawing objects. Defined with the Device, so the drawing layer never includes
+// the layers above it.
+GdiState& gdiState();
+
+}  // namespace device
