@@ -7,25 +7,14 @@
 
 #include "platform/window/painting.h"
 #include "platform/window/window_device_link.h"
+#include "platform/window/window_system_state.h"
 
 namespace device {
 namespace {
 
 constexpr Pixel kDesktopColor = 0x000000;
 
-struct Regions {
-  Region desktop;
-  bool isStale = true;
-  // Every window whose visible region is not empty, in the order they were computed (front first,
-  // each before its children). Only these can show anything, so only these are looked at again: a
-  // window buried under others costs nothing however deep the stack of windows is.
-  std::vector<HWND> exposed;
-};
-
-Regions& regions() {
-  static Regions state;
-  return state;
-}
+VisibleRegionsState& regions() { return windowSystemState().regions; }
 
 Region& desktop() { return regions().desktop; }
 

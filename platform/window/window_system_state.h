@@ -1,7 +1,8 @@
 // The part of the running device that the window system keeps: the windows and their z-order, the
-// classes, the message queue, timers, focus and capture, the chrome, the contexts handed out, input
-// routing and the menus. The Device (platform/device/device.h) holds it; each part is kept by the file
-// named beside it, and every window's own control state goes with its window record.
+// classes, the message queue, timers, focus and capture, the chrome, the visible regions, the contexts
+// handed out, input routing and the menus. The Device (platform/device/device.h) holds it; each part
+// is kept by the file named beside it, and every window's own control state goes with its window
+// record.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "device_window.h"
 #include "platform/core/handle_table.h"
+#include "platform/gdi/region.h"
 #include "platform/window/menu_table.h"
 #include "platform/window/window_class_registry.h"
 #include "platform/window/window_hooks.h"
@@ -65,6 +67,16 @@ struct ChromeState {
   HWND menuBarArea = nullptr;
 };
 
+// visible_regions.cpp
+struct VisibleRegionsState {
+  Region desktop;
+  bool isStale = true;
+  // Every window whose visible region is not empty, in the order they were computed (front first,
+  // each before its children). Only these can show anything, so only these are looked at again: a
+  // window buried under others costs nothing however deep the stack of windows is.
+  std::vector<HWND> exposed;
+};
+
 // painting.cpp
 struct PaintingState {
   // The contexts the window system has handed out, with the window each belongs to (null: the screen).
@@ -94,6 +106,7 @@ struct WindowSystemState {
   TimerState timers;
   FocusState focus;
   ChromeState chrome;
+  VisibleRegionsState regions;
   PaintingState painting;
   InputRoutingState input;
   HandleTable<Menu> menus{HandleKind::Menu};  // menu_table.cpp
