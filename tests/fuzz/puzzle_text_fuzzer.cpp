@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/same_puzzles.h"
 #include "tools/puzzles/text_form.h"
 
 namespace {
@@ -11,13 +12,6 @@ bool hasGeneratedItems(const puzzles::PackSource& source) {
   for (const puzzles::SourceItem& item : source.items)
     if (item.isGenerated) return true;
   return false;
-}
-
-bool samePuzzles(const puzzles::Pack& a, const puzzles::Pack& b) {
-  if (a.puzzles.size() != b.puzzles.size()) return false;
-  for (size_t i = 0; i < a.puzzles.size(); ++i)
-    if (puzzles::toEntry(a.puzzles[i]) != puzzles::toEntry(b.puzzles[i])) return false;
-  return true;
 }
 
 }  // namespace
@@ -33,6 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   puzzles::Pack rebuilt;
   if (!puzzles::parsePackText(puzzles::formatPackText(pack), again, error) || !puzzles::buildPack(again, rebuilt, error))
     std::abort();
-  if (!(rebuilt.header == pack.header) || !samePuzzles(rebuilt, pack)) std::abort();
+  if (!(rebuilt.header == pack.header) || !fuzz::samePuzzles(rebuilt, pack)) std::abort();
   return 0;
 }
