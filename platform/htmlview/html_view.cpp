@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <memory>
 
 #include "platform/htmlview/html_view.h"
 #include "platform/window/window_class_registry.h"
+#include "platform/window/window_tree.h"
 
 namespace device {
 namespace {
@@ -21,15 +21,12 @@ constexpr int kLinesPerWheelNotch = 3;
 // The stylus must travel this far before a press becomes a drag (and no longer a tap on a link).
 constexpr int kDragThreshold = 4;
 
-// The view's user-data slot stays free for whoever hosts it, so the state lives in a table of its own.
-std::map<HWND, std::unique_ptr<HtmlViewState>>& views() {
-  static std::map<HWND, std::unique_ptr<HtmlViewState>> all;
-  return all;
-}
+// The view's user-data slot stays free for whoever hosts it, so the state lives in the window's
+// control slot.
+HtmlViewState* stateOf(HWND view) { return controlStateOf<HtmlViewState>(view); }
 
-HtmlViewState* stateOf(HWND view) {
-  auto found = views().find(view);
-  return found == views().end() ? nullptr : found->second.get();
+void setState(HWND view, std::unique_ptr<HtmlViewState> state) {
+  if (Window* window = findWindow(view)) window->control = std::move(state);
 }
 
 POINT pointFrom(LPARAM lParam) {
@@ -140,13 +137,13 @@ void resize(HWND view, HtmlViewState& state) {
 
 LRESULT htmlViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
-    views()[view] = std::make_unique<HtmlViewState>();
-    resize(view, *views()[view]);
+    setState(view, std::make_unique<HtmlViewState>());
+    if (HtmlViewState* made = stateOf(view)) resize(view, *made);
     return 0;
   }
   HtmlViewState* state = stateOf(view);
   if (message == WM_DESTROY) {
-    views().erase(view);
+    setState(view, nullptr);
     return 0;
   }
   if (!state) return DefWindowProcW(view, message, wParam, lParam);

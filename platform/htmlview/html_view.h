@@ -7,6 +7,7 @@
 #include "device_window.h"
 #include "platform/htmlview/html_document.h"
 #include "platform/htmlview/html_layout.h"
+#include "platform/window/window_tree.h"
 
 namespace device {
 
@@ -15,7 +16,7 @@ inline constexpr int kHtmlViewMargin = 4;
 // The scroll bar at the right edge, shown only when the text does not fit.
 inline constexpr int kHtmlScrollBarWidth = 3;
 
-struct HtmlViewState {
+struct HtmlViewState : ControlState {
   std::u16string source;  // the view's own copy of every text it was given
   bool isComplete = false;
   HtmlDocument document;

@@ -3,7 +3,7 @@
 #include "platform/window/menu_bar.h"
 
 #include <deque>
-#include <map>
+#include <memory>
 #include <optional>
 
 #include "device_metrics.h"
@@ -15,6 +15,7 @@
 #include "platform/window/script_choose.h"
 #include "platform/window/window_class_registry.h"
 #include "platform/window/window_hooks.h"
+#include "platform/window/window_tree.h"
 
 namespace device {
 namespace {
@@ -35,7 +36,7 @@ struct ScriptPress {
   std::string text;
 };
 
-struct MenuBarState {
+struct MenuBarState : ControlState {
   HWND owner = nullptr;
   HMENU menu = nullptr;  // owned: the popups of the buttons are its submenus
   std::vector<BarButton> buttons;
@@ -44,15 +45,7 @@ struct MenuBarState {
   std::deque<ScriptPress> scriptPresses;
 };
 
-std::map<HWND, MenuBarState>& bars() {
-  static std::map<HWND, MenuBarState> states;
-  return states;
-}
-
-MenuBarState* findBar(HWND bar) {
-  auto found = bars().find(bar);
-  return found == bars().end() ? nullptr : &found->second;
-}
+MenuBarState* findBar(HWND bar) { return controlStateOf<MenuBarState>(bar); }
 
 std::u16string loadText(HINSTANCE module, UINT id) {
   char16_t buffer[256];
@@ -219,7 +212,7 @@ void forgetBar(HWND bar) {
   if (state->openMenu) state->openMenu->close();
   if (menuBarFor(state->owner) == bar) setMenuBarFor(state->owner, nullptr);
   DestroyMenu(state->menu);
-  bars().erase(bar);
+  if (Window* window = findWindow(bar)) window->control.reset();
 }
 
 void onSoftKey(HWND bar, UINT key) {
@@ -304,7 +297,7 @@ BOOL SHCreateMenuBar(SHMENUBARINFO* info) {
     DestroyMenu(state.menu);
     return FALSE;
   }
-  bars()[bar] = std::move(state);
+  findWindow(bar)->control = std::make_unique<MenuBarState>(std::move(state));
   setMenuBarFor(info->hwndParent, bar);
   registerChooseCommand();
   info->hwndMB = bar;

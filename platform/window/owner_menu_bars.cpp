@@ -1,8 +1,9 @@
-// The pairs (owner, menu bar), registered by the menu bar's own code; the window system keeps the bar
-// of the foreground window shown, routes the soft keys to it and destroys it with its owner.
+// The pairs (owner, menu bar), registered by the menu bar's own code and kept in both windows'
+// records; the window system keeps the bar of the foreground window shown, routes the soft keys to it
+// and destroys it with its owner.
 #include "platform/window/owner_menu_bars.h"
 
-#include <map>
+#include <vector>
 
 #include "platform/window/focus_and_capture.h"
 #include "platform/window/window_hooks.h"
@@ -11,46 +12,52 @@
 namespace device {
 namespace {
 
-std::map<HWND, HWND>& bars() {
-  static std::map<HWND, HWND> pairs;
-  return pairs;
+// Undoes the pairing of `owner` with its bar, on both sides.
+void unpair(Window& owner) {
+  if (Window* bar = findWindow(owner.menuBar)) bar->menuBarOwner = nullptr;
+  owner.menuBar = nullptr;
 }
 
 }  // namespace
 
 void setMenuBarFor(HWND owner, HWND menuBar) {
-  if (!owner) return;
-  if (!menuBar) {
-    bars().erase(owner);
-    return;
-  }
+  Window* ownerWindow = findWindow(owner);
+  if (!ownerWindow) return;
+  unpair(*ownerWindow);
+  Window* bar = findWindow(menuBar);
+  if (!bar) return;
+  if (Window* previousOwner = findWindow(bar->menuBarOwner)) unpair(*previousOwner);
   markAsOverlay(menuBar);
-  bars()[owner] = menuBar;
+  ownerWindow->menuBar = menuBar;
+  bar->menuBarOwner = owner;
   showMenuBarOfForeground();
 }
 
 HWND menuBarFor(HWND owner) {
-  auto found = bars().find(owner);
-  return found == bars().end() ? nullptr : found->second;
+  Window* window = findWindow(owner);
+  return window ? window->menuBar : nullptr;
 }
 
+// Bars are overlays, which stand at the front of the top-level list: the walk ends at the first of
+// the program's windows, however many pages are open.
 void showMenuBarOfForeground() {
   HWND foreground = foregroundWindow();
   // The other bars are hidden first, so the shown one never overlaps another for a moment.
-  for (const auto& [owner, bar] : bars())
-    if (owner != foreground) ShowWindow(bar, SW_HIDE);
+  for (HWND handle : std::vector<HWND>(topLevelWindows())) {
+    Window* window = findWindow(handle);
+    if (!window) continue;
+    if (!window->isOverlay) break;
+    if (window->menuBarOwner && window->menuBarOwner != foreground) ShowWindow(handle, SW_HIDE);
+  }
   if (HWND bar = menuBarFor(foreground)) ShowWindow(bar, SW_SHOW);
 }
 
-void forgetMenuBarsOf(HWND window) {
-  for (auto it = bars().begin(); it != bars().end();) {
-    if (it->first == window || it->second == window)
-      it = bars().erase(it);
-    else
-      ++it;
-  }
+void forgetMenuBarsOf(HWND handle) {
+  Window* window = findWindow(handle);
+  if (!window) return;
+  unpair(*window);
+  if (Window* owner = findWindow(window->menuBarOwner); owner && owner->menuBar == handle) unpair(*owner);
+  window->menuBarOwner = nullptr;
 }
-
-void clearMenuBars() { bars().clear(); }
 
 }  // namespace device

@@ -9,6 +9,5 @@ namespace device {
 void showMenuBarOfForeground();
 // Forgets every pairing in which the window is the owner or the bar.
 void forgetMenuBarsOf(HWND window);
-void clearMenuBars();
 
 }  // namespace device

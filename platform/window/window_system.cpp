@@ -1,7 +1,6 @@
 // The window system as a whole: its end, every window closed the way the program closes one.
 #include "platform/window/window_system.h"
 
-#include "platform/window/owner_menu_bars.h"
 #include "platform/window/single_instance.h"
 #include "platform/window/window_tree.h"
 
@@ -18,7 +17,6 @@ void resetWindowSystem() {
     }
   }
   stopSingleInstance();
-  clearMenuBars();
 }
 
 }  // namespace device

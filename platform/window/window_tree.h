@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,12 @@
 #include "platform/gdi/rect_math.h"
 
 namespace device {
+
+// What a control of the layer's own keeps for its window (a menu bar's buttons, an HTML view's page).
+// It lives in the window's record, so it goes when the window goes, whoever ends it.
+struct ControlState {
+  virtual ~ControlState() = default;
+};
 
 struct Window {
   HWND handle = nullptr;
@@ -37,7 +44,15 @@ struct Window {
   Region update;
   bool needsErase = false;
   bool needsFrame = false;
+  // Kept by owner_menu_bars: the bar shown for this window, or, on a bar, the window it serves.
+  HWND menuBar = nullptr;
+  HWND menuBarOwner = nullptr;
+  std::unique_ptr<ControlState> control;
 };
+
+// The control state of a live window when it is a State, else null.
+template <class State>
+State* controlStateOf(HWND handle);
 
 Window* findWindow(HWND handle);
 // A new record (no relations yet); its handle is set.
@@ -104,6 +119,12 @@ device::Window* device::findFirstWindow(Matches&& matches) {
   for (HWND handle : topLevelWindows())
     if (Window* found = detail::findInSubtree(handle, matches)) return found;
   return nullptr;
+}
+
+template <class State>
+State* device::controlStateOf(HWND handle) {
+  Window* window = findWindow(handle);
+  return window ? dynamic_cast<State*>(window->control.get()) : nullptr;
 }
 
 template <class Visit>
