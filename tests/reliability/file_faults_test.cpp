@@ -12,6 +12,7 @@
 
 #include "e2e/game_device.h"
 #include "reliability/game_process.h"
+#include "support/game_screen.h"
 #include "reliability/saved_files.h"
 
 namespace reliability {
@@ -24,7 +25,7 @@ constexpr int kPuzzles = 10;
 
 std::vector<std::string> solveRounds(int count) {
   std::vector<std::string> script;
-  for (int i = 0; i < count; ++i) script.insert(script.end(), {tapOnTile(3, 3), "key RETURN"});
+  for (int i = 0; i < count; ++i) script.insert(script.end(), {support::tapOn(3, 3), "key RETURN"});
   return script;
 }
 

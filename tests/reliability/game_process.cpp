@@ -105,11 +105,6 @@ bool GameProcess::killIfRunning() {
   return true;
 }
 
-std::string tapOnTile(int x, int y) {
-  constexpr int clientTop = 26, tileSize = 24;
-  return "tap " + std::to_string(x * tileSize + tileSize / 2) + " " + std::to_string(clientTop + y * tileSize + tileSize / 2);
-}
-
 void writeScript(const std::filesystem::path& path, const std::vector<std::string>& lines) {
   std::ofstream out(path);
   for (const std::string& line : lines) out << line << "\n";

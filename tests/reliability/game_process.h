@@ -49,8 +49,6 @@ class GameProcess {
   std::optional<int> status_;
 };
 
-// The script line that taps the middle of board tile (x, y) on the 240x320 screen.
-std::string tapOnTile(int x, int y);
 void writeScript(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 }  // namespace reliability

@@ -11,6 +11,7 @@
 
 #include "e2e/game_device.h"
 #include "reliability/game_process.h"
+#include "support/game_screen.h"
 #include "reliability/saved_files.h"
 
 namespace reliability {
@@ -26,7 +27,7 @@ constexpr int kKills = 200;
 std::vector<std::string> runScript(std::mt19937& random) {
   std::vector<std::string> script = {random() % 2 ? "choose Game/Game file/A" : "choose Game/Game file/B"};
   if (random() % 3 == 0) script.push_back("choose Puzzle/Puzzle 1");
-  for (int round = 0; round < 4; ++round) script.insert(script.end(), {tapOnTile(3, 3), "key RETURN"});
+  for (int round = 0; round < 4; ++round) script.insert(script.end(), {support::tapOn(3, 3), "key RETURN"});
   return script;
 }
 
