@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 namespace {
@@ -18,6 +19,25 @@ PathBuffer pathOf(const char16_t* text) {
 // Lets failures print the UTF-16 texts readably (all test texts are ASCII).
 std::string ascii(const std::u16string& text) { return std::string(text.begin(), text.end()); }
 
+// An edit of a path: the text before, what the edit is given, and the text it leaves.
+struct EditCase {
+  const char16_t* before;
+  const char16_t* argument;
+  const char16_t* after;
+};
+
+// Each edit returns the buffer itself and leaves its text terminated.
+template <class Edit>
+void expectEdits(std::span<const EditCase> cases, Edit edit) {
+  for (const EditCase& c : cases) {
+    PathBuffer path = pathOf(c.before);
+    PathBuffer& result = edit(path, c.argument);
+    EXPECT_EQ(&result, &path);
+    EXPECT_EQ(ascii(textOf(path)), ascii(c.after)) << ascii(c.before);
+    EXPECT_EQ(path.chars[path.length], u'\0') << ascii(c.before);
+  }
+}
+
 TEST(PathBuffer, NewBufferIsEmpty) {
   PathBuffer path;
   EXPECT_EQ(path.length, 0);
@@ -26,12 +46,8 @@ TEST(PathBuffer, NewBufferIsEmpty) {
 }
 
 TEST(PathBuffer, ReplaceFileName) {
-  struct Case {
-    const char16_t* before;
-    const char16_t* name;  // null: remove the last element
-    const char16_t* after;
-  };
-  const Case cases[] = {
+  // The argument is the new name; null removes the last element.
+  const EditCase cases[] = {
       {u"\\dir\\game.exe", nullptr, u"\\dir"},
       {u"\\dir\\game.exe", u"Cablora", u"\\dir\\Cablora"},
       {u"\\game.exe", nullptr, u""},
@@ -46,22 +62,12 @@ TEST(PathBuffer, ReplaceFileName) {
       {u"\\a\\b\\c.pdb", u"", u"\\a\\b\\"},
       {u"a\\b", nullptr, u"a"},
   };
-  for (const Case& c : cases) {
-    PathBuffer path = pathOf(c.before);
-    PathBuffer& result = path.replaceFileName(c.name);
-    EXPECT_EQ(&result, &path);
-    EXPECT_EQ(ascii(textOf(path)), ascii(c.after)) << ascii(c.before);
-    EXPECT_EQ(path.chars[path.length], u'\0') << ascii(c.before);
-  }
+  expectEdits(cases, [](PathBuffer& path, const char16_t* name) -> PathBuffer& { return path.replaceFileName(name); });
 }
 
 TEST(PathBuffer, ChangeExtension) {
-  struct Case {
-    const char16_t* before;
-    const char16_t* extension;  // null: remove the extension
-    const char16_t* after;
-  };
-  const Case cases[] = {
+  // The argument is the new extension; null removes the extension.
+  const EditCase cases[] = {
       {u"\\dir\\Cablora.exe", u".pdb", u"\\dir\\Cablora.pdb"},
       {u"\\dir\\Cablora", u".pdb", u"\\dir\\Cablora.pdb"},
       {u"\\dir\\name", u"sav", u"\\dir\\name.sav"},
@@ -77,13 +83,8 @@ TEST(PathBuffer, ChangeExtension) {
       {u"", u".sav", u".sav"},
       {u"a.", u"b", u"a.b"},
   };
-  for (const Case& c : cases) {
-    PathBuffer path = pathOf(c.before);
-    PathBuffer& result = path.changeExtension(c.extension);
-    EXPECT_EQ(&result, &path);
-    EXPECT_EQ(ascii(textOf(path)), ascii(c.after)) << ascii(c.before);
-    EXPECT_EQ(path.chars[path.length], u'\0') << ascii(c.before);
-  }
+  expectEdits(cases,
+              [](PathBuffer& path, const char16_t* extension) -> PathBuffer& { return path.changeExtension(extension); });
 }
 
 TEST(PathBuffer, ScansStartAtTheRealLengthOfAPlatformFilledText) {
