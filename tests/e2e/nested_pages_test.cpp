@@ -21,15 +21,21 @@ int countPages(const std::vector<std::string>& events) {
   return pages;
 }
 
+// The first puzzle has a tutorial page, and a limit of one turn: two taps run out of turns, and OK
+// restarts the puzzle, whose page opens on top of the ones before.
+void writeOneTurnTutorialPuzzle(GameDevice& device) {
+  TestPuzzle puzzle = oneTurnPuzzle(3, 3);
+  puzzle.set(3, 3, 0x04);
+  puzzle.turnLimit = 1;
+  device.writeDataFile("Cablora.pdb", {puzzle});
+}
+
 TEST(NestedPagesTest, ClosingTheTopPageGivesThePageBelowItsCloseAndExitStillEndsTheGame) {
   GameDevice device;
   // The first puzzle of the standard file has a tutorial page; with a limit of one turn, the second
   // turn (tapped on the board above the page) runs out of turns, and OK restarts the puzzle, whose
   // page opens on top of the first one.
-  TestPuzzle puzzle = oneTurnPuzzle(3, 3);
-  puzzle.set(3, 3, 0x04);
-  puzzle.turnLimit = 1;
-  device.writeDataFile("Cablora.pdb", {puzzle});
+  writeOneTurnTutorialPuzzle(device);
   const std::vector<std::string> script = {
       tapOn(3, 3), tapOn(3, 3), "key RETURN",  // out of turns, answered OK
       "key F1",                                // Close of the top page
@@ -55,10 +61,7 @@ TEST(NestedPagesTest, ClosingTheTopPageGivesThePageBelowItsCloseAndExitStillEnds
 
 TEST(NestedPagesTest, SwitchingOffWithPagesThreeDeepClosesThemAllAndEndsTheGameWithItsSettingsWritten) {
   GameDevice device;
-  TestPuzzle puzzle = oneTurnPuzzle(3, 3);
-  puzzle.set(3, 3, 0x04);
-  puzzle.turnLimit = 1;
-  device.writeDataFile("Cablora.pdb", {puzzle});
+  writeOneTurnTutorialPuzzle(device);
   // Twice out of turns, each restart opening one more page; then the script ends: the device is
   // switched off.
   ASSERT_EQ(device.run({tapOn(3, 3), tapOn(3, 3), "key RETURN", tapOn(3, 3), tapOn(3, 3), "key RETURN"}), 0)
