@@ -80,6 +80,8 @@ void copyPermissions(const std::string& targetPath, int fd) {
 }
 
 int createTemporary(const std::string& targetPath, bool read, std::string& temporaryPath) {
+  // The process's, not the device's: a name must never come again in this process, not even for a
+  // device started after another one, whose temporary file may still lie in the same folder.
   static unsigned counter = 0;
   int mode = (read ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
   for (int attempt = 0; attempt < 100; ++attempt) {
