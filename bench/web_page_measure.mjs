@@ -90,22 +90,27 @@ try {
 
   // Taps one after another, as the native device's script gives them: pointer events sent straight to
   // the canvas, each handled at once; the program's whole time on them (resuming it, the turn, the
-  // repaint, the present, its return to the browser).
-  const burstUs = await page.evaluate(({ x, y, count }) => {
-    const canvas = document.getElementById('cablora-screen');
-    const box = canvas.getBoundingClientRect();
-    const at = { clientX: box.left + (x + 0.5) * box.width / window.cablora.width,
-      clientY: box.top + (y + 0.5) * box.height / window.cablora.height, pointerId: 1, pointerType: 'mouse',
-      button: 0, bubbles: true };
-    const start = window.cablora.programMs;
-    for (let i = 0; i < count; i++) {
-      canvas.dispatchEvent(new PointerEvent('pointerdown', at));
-      canvas.dispatchEvent(new PointerEvent('pointerup', at));
-    }
-    return (window.cablora.programMs - start) / count * 1000;
-  }, { x: tile[0], y: tile[1], count: taps * 10 });
-  await waitForQuiet(page);
-  console.log(`per tap in the page, taps one after another: ${burstUs.toFixed(1)} us (${taps * 10} taps)`);
+  // repaint, the present, its return to the browser). Five rounds, the median taken: the machine is shared.
+  const rounds = [];
+  for (let round = 0; round < 5; round++) {
+    rounds.push(await page.evaluate(({ x, y, count }) => {
+      const canvas = document.getElementById('cablora-screen');
+      const box = canvas.getBoundingClientRect();
+      const at = { clientX: box.left + (x + 0.5) * box.width / window.cablora.width,
+        clientY: box.top + (y + 0.5) * box.height / window.cablora.height, pointerId: 1, pointerType: 'mouse',
+        button: 0, bubbles: true };
+      const start = window.cablora.programMs;
+      for (let i = 0; i < count; i++) {
+        canvas.dispatchEvent(new PointerEvent('pointerdown', at));
+        canvas.dispatchEvent(new PointerEvent('pointerup', at));
+      }
+      return (window.cablora.programMs - start) / count * 1000;
+    }, { x: tile[0], y: tile[1], count: taps * 2 }));
+    await waitForQuiet(page);
+  }
+  const burstUs = median(rounds);
+  console.log(`per tap in the page, taps one after another: median ${burstUs.toFixed(1)} us of 5 rounds of ` +
+    `${taps * 2} taps (${rounds.map((us) => us.toFixed(0)).join(', ')})`);
 
   // Lone taps through the browser's input, the page idle in between.
   await page.evaluate(() => { window.cablora.handled.length = 0; window.cablora.canvasMs = 0; });
