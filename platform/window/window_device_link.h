@@ -1,6 +1,7 @@
-// The window system's link to the device below it: the screen surface, the backend's input wait and
-// clock, the event log, and device contexts over the screen. Every use of the device runtime and of
-// the drawing layer by the window system goes through these few calls.
+// The window system's link to the device: the screen surface, the backend's input wait and clock,
+// the event log, and device contexts over the screen. Every use of the device runtime (screen,
+// backend, log) and every device context the window system opens goes through these few calls; what
+// the window system keeps itself is its part of the Device (window_system_state.h).
 #pragma once
 
 #include <cstdint>
