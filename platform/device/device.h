@@ -17,9 +17,11 @@ namespace device {
 
 class DeviceRuntime;
 
-// The parts stand bottom layer first, so they are destroyed top layer first: nothing above outlives
-// what it stands on. Each layer reaches its own part through an accessor that this file's .cpp defines
-// (servicesState(), gdiState(), windowSystemState() ...), so no layer includes the ones above it.
+// The parts are destroyed in the reverse of their order here: the runtime first, so that nothing is
+// presented while the rest goes, then the log, then the window system before the drawing objects,
+// resources and services it stands on. Each layer reaches its own part through an accessor that
+// device.cpp defines (servicesState(), gdiState(), windowSystemState() ...), so none of them includes
+// this file.
 class Device {
  public:
   Device();
