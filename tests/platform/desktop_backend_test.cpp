@@ -8,6 +8,8 @@
 
 #include <sys/wait.h>
 
+#include "support/xvfb_run.h"
+
 #ifdef CABLORA_HAS_DESKTOP
 #include "platform/backends/desktop/desktop_backend.h"
 #endif
@@ -54,7 +56,7 @@ TEST(DesktopBackend, ADisplayThatDoesNotAnswerFailsAtOnceToo) {
 
 TEST(DesktopBackend, OpensShowsAndClosesAWindowUnderXvfb) {
   if (!hasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
-  EXPECT_EQ(runProbe("xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(CABLORA_DESKTOP_PROBE)), 0)
+  EXPECT_EQ(runProbe(support::xvfbRun() + " -s '-screen 0 1280x1024x24' " + std::string(CABLORA_DESKTOP_PROBE)), 0)
       << "the probe's messages are above";
 }
 #else

@@ -7,6 +7,8 @@
 
 #include <sys/wait.h>
 
+#include "support/xvfb_run.h"
+
 namespace {
 
 bool hasProgram(const std::string& name) { return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0; }
@@ -21,7 +23,7 @@ TEST(MenuDesktop, TheMouseOpensAndClosesAMenu) {
       "xdotool mousemove --window \"$w\" 120 60 click 1; sleep 0.5; "
       "xdotool mousemove --window \"$w\" 120 60 click 1; ";
   std::string script = std::string(CABLORA_MENU_DESKTOP_PROBE) + " & probe=$!; " + clicks + "wait $probe";
-  std::string command = "xvfb-run -a -s '-screen 0 800x600x24' sh -c '" + [&] {
+  std::string command = support::xvfbRun() + " -s '-screen 0 800x600x24' sh -c '" + [&] {
     std::string quoted;
     for (char c : script) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted;
