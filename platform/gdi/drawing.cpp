@@ -25,19 +25,35 @@ RECT surfaceRect(const DeviceContext& context, int64_t left, int64_t top, int64_
               clampCoordinate(right + context.origin.x), clampCoordinate(bottom + context.origin.y)};
 }
 
+// A run of `chunk` to 2 * `chunk` pixels, copied as two fixed-size runs that overlap in its middle: no
+// loop, and no call into the library's general copy.
+template <int chunk>
+void copyShortRun(Pixel* to, const Pixel* from, int count) {
+  std::memcpy(to, from, sizeof(Pixel) * chunk);
+  std::memcpy(to + (count - chunk), from + (count - chunk), sizeof(Pixel) * chunk);
+}
+
+template <int chunk>
+void copyShortRows(Pixel* to, int toStride, const Pixel* from, int fromStride, int width, int rows) {
+  for (int row = 0; row < rows; ++row, to += toStride, from += fromStride) copyShortRun<chunk>(to, from, width);
+}
+
 // The rows of a copy, each `width` pixels, between surfaces `toStride` and `fromStride` pixels wide.
-// Board tiles are rows of a few dozen pixels, copied thousands of times a repaint: for those runs of
-// eight pixels, which the compiler copies in place, beat a call into the library's general copy.
+// Board tiles are rows of a couple of dozen pixels, copied thousands of times a repaint, so the way to
+// copy a row is chosen once for all of them.
 void copyRows(Pixel* to, int toStride, const Pixel* from, int fromStride, int width, int rows) {
-  for (int row = 0; row < rows; ++row, to += toStride, from += fromStride) {
-    if (width > 64) {
-      std::memcpy(to, from, sizeof(Pixel) * static_cast<size_t>(width));
-      continue;
-    }
-    int i = 0;
-    for (; i + 8 <= width; i += 8) std::memcpy(to + i, from + i, sizeof(Pixel) * 8);
-    for (; i < width; ++i) to[i] = from[i];
-  }
+  if (width >= 32 && width <= 64) return copyShortRows<32>(to, toStride, from, fromStride, width, rows);
+  if (width >= 16 && width < 32) return copyShortRows<16>(to, toStride, from, fromStride, width, rows);
+  if (width >= 8 && width < 16) return copyShortRows<8>(to, toStride, from, fromStride, width, rows);
+  for (int row = 0; row < rows; ++row, to += toStride, from += fromStride)
+    std::memcpy(to, from, sizeof(Pixel) * static_cast<size_t>(width));
+}
+
+// One run of a pattern brush's row (a pattern is a few pixels wide).
+void copyRun(Pixel* to, const Pixel* from, int count) {
+  if (count >= 16 && count <= 32) return copyShortRun<16>(to, from, count);
+  if (count >= 8 && count < 16) return copyShortRun<8>(to, from, count);
+  std::memcpy(to, from, sizeof(Pixel) * static_cast<size_t>(count));
 }
 
 int wrap(int value, int size) {
@@ -59,7 +75,7 @@ void fillPart(const DeviceContext& context, const RECT& part, const Brush& brush
     int patternX = wrap(part.left - context.brushOrigin.x, pattern.width);
     for (int x = part.left; x < part.right;) {
       int run = std::min(pattern.width - patternX, part.right - x);
-      std::copy(patternRow + patternX, patternRow + patternX + run, row + (x - part.left));
+      copyRun(row + (x - part.left), patternRow + patternX, run);
       x += run;
       patternX = 0;
     }

@@ -144,6 +144,19 @@ TEST(BitBlt, ClipsAtEveryEdgeOfSourceAndTarget) {
   }
 }
 
+// Rows are copied in different ways by their width (a few pixels, tile-sized runs, long rows): every
+// width up to past the longest short row lands exactly, with nothing written beside it.
+TEST(BitBlt, CopiesRowsOfEveryWidthExactly) {
+  for (int width = 1; width <= 70; ++width) {
+    SCOPED_TRACE("width " + std::to_string(width));
+    MemoryCanvas source(numbered(72, 3));
+    MemoryCanvas target(76, 4);
+    Surface expected = expectedCopy(target.pixels(), source.pixels(), 2, 1, width, 2, 1, 0);
+    EXPECT_TRUE(BitBlt(target.dc(), 2, 1, width, 2, source.dc(), 1, 0, SRCCOPY));
+    ASSERT_EQ(describe(target.pixels()), describe(expected));
+  }
+}
+
 TEST(BitBlt, RefusesOtherOperationsAndBadContexts) {
   MemoryCanvas source(numbered(2, 2));
   MemoryCanvas target(2, 2);
