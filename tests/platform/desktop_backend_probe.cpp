@@ -4,6 +4,7 @@
 // Exit code 0 when everything held; otherwise it says what did not.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -211,11 +212,14 @@ int main(int argc, char** argv) {
     }
     Surface screen = checkerboard(c.width, c.height);
     backend->present(screen, nullptr);
-    if (c.requested == 0) {
-      // The default is the largest scale whose window fits the usable area the display reports now.
+    if (c.requested == 0 || c.requested > c.scale) {
+      // The default, and the most a larger request gets, is the largest scale whose window fits the
+      // usable area the display reports now (on a loaded machine Xvfb has been seen to report its
+      // 1024x768 default for a moment, between one window's end and the next one's start).
       SDL_Rect area{};
       SDL_GetDisplayUsableBounds(0, &area);
-      c.scale = device::largestFittingScale(c.width, c.height, area.w, area.h);
+      const int largest = device::largestFittingScale(c.width, c.height, area.w, area.h);
+      c.scale = c.requested == 0 ? largest : std::min(c.requested, largest);
       check(c.scale >= 2, "a 1280x1024 display got scale " + std::to_string(c.scale));
     }
     checkScaledPicture(*backend, screen, c.scale);
