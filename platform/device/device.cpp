@@ -18,12 +18,19 @@ std::unique_ptr<Device>& runningDevice() {
 
 }  // namespace
 
+WindowSystemState* runningWindowSystem = nullptr;
+GdiState* runningGdi = nullptr;
+
 Device::Device() = default;
 Device::~Device() = default;
 
 Device& currentDevice() {
   std::unique_ptr<Device>& device = runningDevice();
-  if (!device) device = std::make_unique<Device>();
+  if (!device) {
+    device = std::make_unique<Device>();
+    runningWindowSystem = &device->windowSystem;
+    runningGdi = &device->gdi;
+  }
   return *device;
 }
 
@@ -31,6 +38,8 @@ Device& currentDevice() {
 // going would get a new one rather than the one half destroyed.
 void removeDevice() {
   std::unique_ptr<Device> leaving = std::move(runningDevice());
+  runningWindowSystem = nullptr;
+  runningGdi = nullptr;
   leaving.reset();
 }
 
@@ -42,8 +51,8 @@ void resetDevice() {
 RandomState& randomState() { return currentDevice().random; }
 ServicesState& servicesState() { return currentDevice().services; }
 ResourcesState& resourcesState() { return currentDevice().resources; }
-GdiState& gdiState() { return currentDevice().gdi; }
-WindowSystemState& windowSystemState() { return currentDevice().windowSystem; }
+GdiState& gdiStateOfNewDevice() { return currentDevice().gdi; }
+WindowSystemState& windowSystemStateOfNewDevice() { return currentDevice().windowSystem; }
 EventLog& eventLog() { return currentDevice().log; }
 
 }  // namespace device

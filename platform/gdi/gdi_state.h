@@ -20,8 +20,11 @@ struct GdiState {
   std::optional<StockObjects> stock;
 };
 
-// The running device's drawing objects. Defined with the Device, so the drawing layer never includes
-// the layers above it.
-GdiState& gdiState();
+// The running device's drawing objects, made with a new device when none runs. Reached by every
+// drawing call, so it is an inline read of a pointer that the Device (device.cpp) keeps pointing at its
+// part; the drawing layer never includes the layers above it.
+extern GdiState* runningGdi;
+GdiState& gdiStateOfNewDevice();
+inline GdiState& gdiState() { return runningGdi ? *runningGdi : gdiStateOfNewDevice(); }
 
 }  // namespace device

@@ -112,8 +112,13 @@ struct WindowSystemState {
   HandleTable<Menu> menus{HandleKind::Menu};  // menu_table.cpp
 };
 
-// The running device's window system. Defined with the Device, so the window system never includes
-// the layers above it.
-WindowSystemState& windowSystemState();
+// The running device's window system, made with a new device when none runs. Reached at nearly every
+// step of the window system, so it is an inline read of a pointer that the Device (device.cpp) keeps
+// pointing at its part; the window system never includes the layers above it.
+extern WindowSystemState* runningWindowSystem;
+WindowSystemState& windowSystemStateOfNewDevice();
+inline WindowSystemState& windowSystemState() {
+  return runningWindowSystem ? *runningWindowSystem : windowSystemStateOfNewDevice();
+}
 
 }  // namespace device
