@@ -1,19 +1,15 @@
 // End-to-end test support: runs the real game on the headless device in a fresh temporary folder.
 #include "e2e/game_device.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <stb/stb_image.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
 
-
-extern char** environ;
+#include "support/game_spawn.h"
 
 namespace e2e {
 
@@ -117,18 +113,9 @@ int GameDevice::run(const std::vector<std::string>& script, const std::string& s
   }
   const std::string folderPath = folder().string(), scriptPath = (folder() / "script.txt").string();
   const std::string logPath = (folder() / "log.jsonl").string(), errorPath = (folder() / "errors.txt").string();
-  std::vector<std::string> arguments = {CABLORA_EXECUTABLE, "--screen", screen,  "--folder", folderPath,
-                                        "--script",         scriptPath, "--log", logPath};
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
+  const pid_t child = support::spawnGame(
+      {CABLORA_EXECUTABLE, "--screen", screen, "--folder", folderPath, "--script", scriptPath, "--log", logPath}, errorPath);
+  if (child < 0) return -1;
   int status = 0;
   waitpid(child, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

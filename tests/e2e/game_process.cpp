@@ -2,7 +2,6 @@
 #include "e2e/game_process.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-extern char** environ;
+#include "support/game_spawn.h"
 
 namespace e2e {
 namespace {
@@ -30,16 +29,9 @@ GameProcess::GameProcess(const std::filesystem::path& folder, const std::filesys
   // Read and write: holding the pipe's write end open makes the game wait for lines instead of
   // reading its end; opening it this way never blocks.
   scriptFd_ = open(scriptPath.c_str(), O_RDWR | O_CLOEXEC);
-  std::vector<std::string> arguments = {CABLORA_EXECUTABLE, "--folder", folder.string(), "--script",
-                                        scriptPath.string(), "--log", logPath.string()};
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-  posix_spawn_file_actions_destroy(&actions);
+  pid_ = support::spawnGame({CABLORA_EXECUTABLE, "--folder", folder.string(), "--script", scriptPath.string(), "--log",
+                             logPath.string()},
+                            errorPath_);
 }
 
 GameProcess::~GameProcess() {
