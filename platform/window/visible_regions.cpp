@@ -97,7 +97,7 @@ VisibilityChange::VisibilityChange() {
 VisibilityChange::~VisibilityChange() {
   markVisibleRegionsStale();
   updateVisibleRegions();
-  for (HWND handle : std::vector<HWND>(regions().exposed)) {
+  for (HWND handle : regions().exposed) {
     Window* window = findWindow(handle);
     if (!window) continue;
     auto found = before_.find(handle);

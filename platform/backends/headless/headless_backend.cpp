@@ -117,24 +117,22 @@ void HeadlessBackend::takeNextLine() {
   }
 }
 
+// A tap or wheel off the presented screen fails the run, naming the line.
+bool HeadlessBackend::isOnScreen(const ScriptLine& line, int number, const char* command) {
+  if (presented_.contains(line.x, line.y)) return true;
+  fail(script_->where(number) + ": " + command + " " + std::to_string(line.x) + " " + std::to_string(line.y) +
+       " is outside the " + std::to_string(presented_.width) + "x" + std::to_string(presented_.height) + " screen");
+  return false;
+}
+
 void HeadlessBackend::queueTap(const ScriptLine& line, int number) {
-  if (!presented_.contains(line.x, line.y)) {
-    fail(script_->where(number) + ": tap " + std::to_string(line.x) + " " + std::to_string(line.y) +
-         " is outside the " + std::to_string(presented_.width) + "x" + std::to_string(presented_.height) +
-         " screen");
-    return;
-  }
+  if (!isOnScreen(line, number, "tap")) return;
   pending_.push_back(stylusEvent(InputEvent::Kind::StylusDown, line.x, line.y));
   pending_.push_back(stylusEvent(InputEvent::Kind::StylusUp, line.x, line.y));
 }
 
 void HeadlessBackend::queueWheel(const ScriptLine& line, int number) {
-  if (!presented_.contains(line.x, line.y)) {
-    fail(script_->where(number) + ": wheel " + std::to_string(line.x) + " " + std::to_string(line.y) +
-         " is outside the " + std::to_string(presented_.width) + "x" + std::to_string(presented_.height) +
-         " screen");
-    return;
-  }
+  if (!isOnScreen(line, number, "wheel")) return;
   InputEvent event = stylusEvent(InputEvent::Kind::Wheel, line.x, line.y);
   event.notches = line.notches;
   pending_.push_back(event);

@@ -53,6 +53,7 @@ class HeadlessBackend : public Backend {
 
  private:
   void takeNextLine();
+  bool isOnScreen(const ScriptLine& line, int number, const char* command);
   void queueTap(const ScriptLine& line, int number);
   void queueWheel(const ScriptLine& line, int number);
   void writeShot(const ScriptLine& line, int number);
