@@ -1,8 +1,10 @@
 // The drawing operations: BitBlt, FillRect and Rectangle, each clipped to its context's surface and
 // clip region.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "device_gdi.h"
@@ -38,13 +40,72 @@ void copyShortRows(Pixel* to, int toStride, const Pixel* from, int fromStride, i
   for (int row = 0; row < rows; ++row, to += toStride, from += fromStride) copyShortRun<chunk>(to, from, width);
 }
 
+// Eight pixels, moved as one 32-byte block where the processor has such moves (else as two halves).
+typedef Pixel Block __attribute__((vector_size(32), aligned(alignof(Pixel))));
+constexpr int kBlockPixels = sizeof(Block) / sizeof(Pixel);
+
+// Rows of exactly `width` pixels, each copied in whole blocks, the last one overlapping the one before
+// when the width is not a multiple of a block: a fixed sequence of moves per row, no call.
+template <int width>
+[[gnu::always_inline]] inline void copyRowsOf(Pixel* to, int toStride, const Pixel* from, int fromStride, int rows) {
+  for (int row = 0; row < rows; ++row, to += toStride, from += fromStride) {
+    if constexpr (width < kBlockPixels) {
+      std::memcpy(to, from, sizeof(Pixel) * width);
+    } else {
+      Block block;
+      for (int x = 0; x + kBlockPixels <= width; x += kBlockPixels) {
+        std::memcpy(&block, from + x, sizeof(Block));
+        std::memcpy(to + x, &block, sizeof(Block));
+      }
+      if constexpr (width % kBlockPixels != 0) {
+        std::memcpy(&block, from + (width - kBlockPixels), sizeof(Block));
+        std::memcpy(to + (width - kBlockPixels), &block, sizeof(Block));
+      }
+    }
+  }
+}
+
+template <int width>
+void copyFixedRows(Pixel* to, int toStride, const Pixel* from, int fromStride, int rows) {
+  copyRowsOf<width>(to, toStride, from, fromStride, rows);
+}
+
+using FixedRowCopy = void (*)(Pixel*, int, const Pixel*, int, int);
+constexpr int kLongestFixedRow = 32;
+
+template <int... widths>
+constexpr std::array<FixedRowCopy, sizeof...(widths)> fixedRowCopies(std::integer_sequence<int, widths...>) {
+  return {&copyFixedRows<widths>...};
+}
+
+// kFixedRowCopies holds the copy for each row width from 0 to kLongestFixedRow pixels.
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same copies in the 32-byte moves of processors that have them, picked when the processor says so.
+template <int width>
+[[gnu::target("avx2")]] void copyFixedRowsWide(Pixel* to, int toStride, const Pixel* from, int fromStride, int rows) {
+  copyRowsOf<width>(to, toStride, from, fromStride, rows);
+}
+
+template <int... widths>
+constexpr std::array<FixedRowCopy, sizeof...(widths)> wideFixedRowCopies(std::integer_sequence<int, widths...>) {
+  return {&copyFixedRowsWide<widths>...};
+}
+
+const std::array<FixedRowCopy, kLongestFixedRow + 1> kFixedRowCopies =
+    __builtin_cpu_supports("avx2") ? wideFixedRowCopies(std::make_integer_sequence<int, kLongestFixedRow + 1>{})
+                                   : fixedRowCopies(std::make_integer_sequence<int, kLongestFixedRow + 1>{});
+#else
+constexpr auto kFixedRowCopies = fixedRowCopies(std::make_integer_sequence<int, kLongestFixedRow + 1>{});
+#endif
+
 // The rows of a copy, each `width` pixels, between surfaces `toStride` and `fromStride` pixels wide.
 // Board tiles are rows of a couple of dozen pixels, copied thousands of times a repaint, so the way to
 // copy a row is chosen once for all of them.
 void copyRows(Pixel* to, int toStride, const Pixel* from, int fromStride, int width, int rows) {
-  if (width >= 32 && width <= 64) return copyShortRows<32>(to, toStride, from, fromStride, width, rows);
-  if (width >= 16 && width < 32) return copyShortRows<16>(to, toStride, from, fromStride, width, rows);
-  if (width >= 8 && width < 16) return copyShortRows<8>(to, toStride, from, fromStride, width, rows);
+  if (width <= kLongestFixedRow) {
+    return kFixedRowCopies[static_cast<size_t>(width)](to, toStride, from, fromStride, rows);
+  }
+  if (width <= 64) return copyShortRows<32>(to, toStride, from, fromStride, width, rows);
   for (int row = 0; row < rows; ++row, to += toStride, from += fromStride)
     std::memcpy(to, from, sizeof(Pixel) * static_cast<size_t>(width));
 }
@@ -61,24 +122,33 @@ int wrap(int value, int size) {
   return remainder < 0 ? remainder + size : remainder;
 }
 
+// One row of a pattern fill: one period of the pattern from its phase at the row's start, then the
+// filled part copied after itself until the row is full (a few copies instead of a run per period).
+void fillPatternRow(Pixel* row, int width, const Pixel* patternRow, int patternWidth, int patternX) {
+  const int first = std::min(patternWidth - patternX, width);
+  copyRun(row, patternRow + patternX, first);
+  if (first < width) copyRun(row + first, patternRow, std::min(patternX, width - first));
+  for (int filled = std::min(patternWidth, width); filled < width; filled *= 2)
+    std::memcpy(row + filled, row, sizeof(Pixel) * static_cast<size_t>(std::min(filled, width - filled)));
+}
+
 void fillPart(const DeviceContext& context, const RECT& part, const Brush& brush) {
   Surface& surface = *context.surface;
+  const int width = part.right - part.left;
+  if (brush.style == Brush::Style::Solid) {
+    for (int y = part.top; y < part.bottom; ++y) std::fill_n(surface.row(y) + part.left, width, brush.color);
+    return;
+  }
+  // The pattern repeats down the part too: a row one pattern height below a filled row is its copy.
+  const Surface& pattern = brush.pattern;
+  const int patternX = wrap(part.left - context.brushOrigin.x, pattern.width);
   for (int y = part.top; y < part.bottom; ++y) {
     Pixel* row = surface.row(y) + part.left;
-    if (brush.style == Brush::Style::Solid) {
-      std::fill(row, row + (part.right - part.left), brush.color);
+    if (y - part.top >= pattern.height) {
+      std::memcpy(row, surface.row(y - pattern.height) + part.left, sizeof(Pixel) * static_cast<size_t>(width));
       continue;
     }
-    // The row is copied from the pattern's row in runs that end where the pattern repeats.
-    const Surface& pattern = brush.pattern;
-    const Pixel* patternRow = pattern.row(wrap(y - context.brushOrigin.y, pattern.height));
-    int patternX = wrap(part.left - context.brushOrigin.x, pattern.width);
-    for (int x = part.left; x < part.right;) {
-      int run = std::min(pattern.width - patternX, part.right - x);
-      copyRun(row + (x - part.left), patternRow + patternX, run);
-      x += run;
-      patternX = 0;
-    }
+    fillPatternRow(row, width, pattern.row(wrap(y - context.brushOrigin.y, pattern.height)), pattern.width, patternX);
   }
 }
 

@@ -222,6 +222,26 @@ TEST(FillRect, PatternsRepeatFromTheSurfaceOriginWhereverTheFillStarts) {
   DeleteObject(brush);
 }
 
+// A pattern row is built from one period and copies of what is already filled, and rows from one
+// pattern height above: every start, width and height lands on the pattern, nothing beside it.
+TEST(FillRect, PatternFillsOfEveryStartAndSizeRepeatExactly) {
+  HBRUSH brush = numberedPatternBrush();
+  for (int left = 0; left < 4; ++left)
+    for (int width = 1; width <= 40; ++width)
+      for (int height : {1, 2, 3, 7}) {
+        SCOPED_TRACE(std::to_string(left) + " " + std::to_string(width) + "x" + std::to_string(height));
+        MemoryCanvas canvas(46, 9);
+        RECT rect{left, 1, left + width, 1 + height};
+        EXPECT_EQ(FillRect(canvas.dc(), &rect, brush), 1);
+        for (int y = 0; y < 9; ++y)
+          for (int x = 0; x < 46; ++x) {
+            const bool inside = x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+            ASSERT_EQ(canvas.at(x, y), inside ? patternAt(x % 3, y % 2) : kMarker) << x << "," << y;
+          }
+      }
+  DeleteObject(brush);
+}
+
 TEST(FillRect, AContextWithAnOriginAnchorsPatternsThereAndHonoursItsClip) {
   Surface screen(10, 8, kMarker);
   device::Region clip = device::Region::fromRects({{0, 0, 10, 3}, {0, 5, 4, 8}});
