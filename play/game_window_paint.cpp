@@ -54,9 +54,13 @@ void GameWindow::onPaint() {
 void GameWindow::paintOffScreen(HDC memory, const RECT& client, bool isNewBitmap) {
   // The kept bitmap still holds the last paint: only the cells that changed since are drawn again
   // (turns and starts draw straight on the window, not on it). The background around the board and
-  // the panel stand where they stood, unless the bitmap is new or the pop-up covered the board.
+  // the panel stand where they stood, unless the bitmap is new or the pop-up covered the board; the
+  // background is not filled where the panel is drawn over it right after.
   if (isNewBitmap) boardPicture.isValid = false;
-  if (!boardPicture.isValid) fillAroundBoard(memory, client, board, backgroundBrush);
+  if (!boardPicture.isValid) {
+    const RECT panel = panelArea(*layout, panelBitmap, infoPopupVisible != 0);
+    fillAroundBoard(memory, client, board, panel, backgroundBrush);
+  }
   board.recomputePower();
   boardPicture.update(memory, board, cursorX, cursorY);
   drawCursorOutline(memory);

@@ -17,18 +17,42 @@ void fillIfNotEmpty(HDC surface, const RECT& area, HBRUSH brush) {
 
 }  // namespace
 
-void fillAroundBoard(HDC surface, const RECT& client, const Board& board, HBRUSH brush) {
+RECT withoutBand(RECT piece, const RECT& cover) {
+  if (cover.left <= piece.left && cover.right >= piece.right) {
+    if (cover.top <= piece.top && cover.bottom > piece.top)
+      piece.top = cover.bottom < piece.bottom ? cover.bottom : piece.bottom;
+    else if (cover.bottom >= piece.bottom && cover.top < piece.bottom)
+      piece.bottom = cover.top > piece.top ? cover.top : piece.top;
+  } else if (cover.top <= piece.top && cover.bottom >= piece.bottom) {
+    if (cover.left <= piece.left && cover.right > piece.left)
+      piece.left = cover.right < piece.right ? cover.right : piece.right;
+    else if (cover.right >= piece.right && cover.left < piece.right)
+      piece.right = cover.left > piece.left ? cover.left : piece.left;
+  }
+  return piece;
+}
+
+namespace {
+
+// Fills a piece of the background, less the band that the later drawing covers anyway.
+void fillPiece(HDC surface, const RECT& piece, const RECT& drawnOver, HBRUSH brush) {
+  fillIfNotEmpty(surface, withoutBand(piece, drawnOver), brush);
+}
+
+}  // namespace
+
+void fillAroundBoard(HDC surface, const RECT& client, const Board& board, const RECT& drawnOver, HBRUSH brush) {
   const RECT area = boardArea(board);
   if (area.left >= area.right || area.top >= area.bottom) {
-    FillRect(surface, &client, brush);
+    fillPiece(surface, client, drawnOver, brush);
     return;
   }
   const LONG top = area.top > client.top ? area.top : client.top;
   const LONG bottom = area.bottom < client.bottom ? area.bottom : client.bottom;
-  fillIfNotEmpty(surface, RECT{client.left, client.top, client.right, top}, brush);
-  fillIfNotEmpty(surface, RECT{client.left, bottom, client.right, client.bottom}, brush);
-  fillIfNotEmpty(surface, RECT{client.left, top, area.left, bottom}, brush);
-  fillIfNotEmpty(surface, RECT{area.right, top, client.right, bottom}, brush);
+  fillPiece(surface, RECT{client.left, client.top, client.right, top}, drawnOver, brush);
+  fillPiece(surface, RECT{client.left, bottom, client.right, client.bottom}, drawnOver, brush);
+  fillPiece(surface, RECT{client.left, top, area.left, bottom}, drawnOver, brush);
+  fillPiece(surface, RECT{area.right, top, client.right, bottom}, drawnOver, brush);
 }
 
 void drawCursorFrame(HDC surface, const Board& board, uint32_t x, uint32_t y) {

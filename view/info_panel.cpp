@@ -34,6 +34,12 @@ std::array<char, 3> formatThreeDigits(uint32_t value) {
   return text;
 }
 
+RECT panelArea(const ScreenLayout& layout, HBITMAP panel, bool isPopup) {
+  const POINT place = panelPosition(layout, isPopup);
+  const SIZE size = bitmapSize(panel);
+  return RECT{place.x, place.y, place.x + size.cx, place.y + size.cy};
+}
+
 void drawPanel(HDC surface, const ScreenLayout& layout, const PanelArt& art, const PanelFigures& figures) {
   // One memory context serves every piece of the panel.
   BitmapSource source;

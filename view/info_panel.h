@@ -29,6 +29,8 @@ struct PanelFigures {
 // The three lowest decimal digits of a value, most significant first, with leading zeros.
 std::array<char, 3> formatThreeDigits(uint32_t value);
 
+// The client rectangle that the panel's bitmap covers, at its place or its pop-up place.
+RECT panelArea(const ScreenLayout& layout, HBITMAP panel, bool isPopup);
 // Draws the hotspot icon (where there is one), the panel, the mode label and both number fields.
 void drawPanel(HDC surface, const ScreenLayout& layout, const PanelArt& art, const PanelFigures& figures);
 // Whether client point (x, y) lies on the hotspot icon; never where the layout has no hotspot.
