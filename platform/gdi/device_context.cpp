@@ -59,11 +59,6 @@ HGDIOBJ select(DeviceContext& context, uintptr_t handle, const GdiObject& object
 
 RECT DeviceContext::toSurface(const RECT& r) const { return rect::offset(r, origin.x, origin.y); }
 
-DeviceContext* findDeviceContext(HDC dc) {
-  GdiObject* object = findGdiObject(dc, GdiObject::Kind::DeviceContext);
-  return object ? object->context.get() : nullptr;
-}
-
 HDC createSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, const Region& clip, DrawnArea* drawn) {
   if (!surface) return nullptr;
   std::shared_ptr<DeviceContext> context = newContext(std::move(surface), false);

@@ -10,6 +10,7 @@
 #include "device_types.h"
 #include "platform/gdi/drawn_area.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/gdi_state.h"
 #include "platform/gdi/rect_math.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
@@ -54,8 +55,12 @@ struct DeviceContext {
   RECT toSurface(const RECT& rect) const;
 };
 
-// The context of a handle; null for anything that is no live context.
-DeviceContext* findDeviceContext(HDC dc);
+// The context of a handle; null for anything that is no live context. Every drawing call looks up one
+// or two, so the lookup is inline.
+inline DeviceContext* findDeviceContext(HDC dc) {
+  GdiObject* object = gdiState().objects.find(reinterpret_cast<uintptr_t>(dc));
+  return object && object->kind == GdiObject::Kind::DeviceContext ? object->context.get() : nullptr;
+}
 
 // A context that draws onto `surface` with its (0, 0) at `origin` (surface pixels), clipped to `clip`
 // (surface pixels, for example a window's visible region). It starts with the black pen, the white
