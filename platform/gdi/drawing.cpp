@@ -91,9 +91,14 @@ constexpr std::array<FixedRowCopy, sizeof...(widths)> wideFixedRowCopies(std::in
   return {&copyFixedRowsWide<widths>...};
 }
 
-const std::array<FixedRowCopy, kLongestFixedRow + 1> kFixedRowCopies =
-    __builtin_cpu_supports("avx2") ? wideFixedRowCopies(std::make_integer_sequence<int, kLongestFixedRow + 1>{})
-                                   : fixedRowCopies(std::make_integer_sequence<int, kLongestFixedRow + 1>{});
+std::array<FixedRowCopy, kLongestFixedRow + 1> chooseFixedRowCopies() {
+  constexpr auto widths = std::make_integer_sequence<int, kLongestFixedRow + 1>{};
+  // This runs while the program's statics are made, maybe before the library has asked the processor.
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") ? wideFixedRowCopies(widths) : fixedRowCopies(widths);
+}
+
+const std::array<FixedRowCopy, kLongestFixedRow + 1> kFixedRowCopies = chooseFixedRowCopies();
 #else
 constexpr auto kFixedRowCopies = fixedRowCopies(std::make_integer_sequence<int, kLongestFixedRow + 1>{});
 #endif
