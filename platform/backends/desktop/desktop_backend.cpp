@@ -225,6 +225,8 @@ void DesktopBackend::toggleFullScreen() {
 
 bool DesktopBackend::waitInput(InputEvent& event, int timeoutMs) {
   const uint64_t deadline = SDL_GetTicks64() + static_cast<uint64_t>(std::max(timeoutMs, 0));
+  // The program has run since the last wait and may have presented.
+  wait_->noteDisplayUsed();
   for (;;) {
     SDL_Event sdlEvent;
     int got;
@@ -240,6 +242,24 @@ bool DesktopBackend::waitInput(InputEvent& event, int timeoutMs) {
       if (!got) return false;
     }
     if (translate(sdlEvent, event)) return true;
+    if (mayHaveUsedTheDisplay(sdlEvent)) wait_->noteDisplayUsed();
+  }
+}
+
+// Whether handling an event the program never sees may have used the X connection: a raise, full
+// screen or a redraw after exposure may; a key or a mouse event that is ignored does not.
+bool DesktopBackend::mayHaveUsedTheDisplay(const SDL_Event& sdlEvent) {
+  switch (sdlEvent.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return sdlEvent.key.keysym.sym == SDLK_F11;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+      return false;
+    default:
+      return true;
   }
 }
 

@@ -60,6 +60,7 @@ class DesktopBackend : public Backend {
   bool translateWindowEvent(const SDL_Event& sdlEvent);
   bool translateMouse(const SDL_Event& sdlEvent, InputEvent& event);
   bool translateWheel(const SDL_Event& sdlEvent, InputEvent& event);
+  static bool mayHaveUsedTheDisplay(const SDL_Event& sdlEvent);
 
   int width_;
   int height_;

@@ -12,8 +12,7 @@
 namespace device {
 namespace {
 
-bool takeQueuedEvent(SDL_Event& event) {
-  SDL_PumpEvents();
+bool takeFromQueue(SDL_Event& event) {
   return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 }
 
@@ -39,8 +38,6 @@ bool DisplayWait::next(SDL_Event& event, int timeoutMs) {
   if (displayFd_ < 0) return timeoutMs < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeoutMs) != 0;
   const uint64_t deadline = SDL_GetTicks64() + static_cast<uint64_t>(timeoutMs < 0 ? 0 : timeoutMs);
   for (;;) {
-    // Pumping reads everything the X connection holds, so after an empty queue the next event can only
-    // come from the socket or from another thread (which wakes the pipe after pushing it).
     if (takeQueuedEvent(event)) return true;
     int remaining = -1;
     if (timeoutMs >= 0) {
@@ -48,8 +45,25 @@ bool DisplayWait::next(SDL_Event& event, int timeoutMs) {
       if (now >= deadline) return false;
       remaining = static_cast<int>(deadline - now);
     }
-    if (!waitForReadiness(remaining)) return takeQueuedEvent(event);
+    const bool isReady = waitForReadiness(remaining);
+    isDrained_ = false;
+    if (!isReady) return takeQueuedEvent(event);
   }
+}
+
+void DisplayWait::noteDisplayUsed() { isDrained_ = false; }
+
+// An event already in SDL's queue is taken without asking the X connection. Otherwise a pump reads
+// everything the connection holds, so after an empty queue the next event can only come from the
+// socket or from another thread (which wakes the pipe after pushing it). A pump asks the connection
+// several times over (reads that find nothing, a flush, a poll), so none is made again while nothing
+// can have arrived since the last one: no readiness seen, no use of the display noted.
+bool DisplayWait::takeQueuedEvent(SDL_Event& event) {
+  if (takeFromQueue(event)) return true;
+  if (isDrained_) return false;
+  SDL_PumpEvents();
+  isDrained_ = true;
+  return takeFromQueue(event);
 }
 
 // False when the time ran out with nothing ready.

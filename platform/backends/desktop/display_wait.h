@@ -24,14 +24,19 @@ class DisplayWait {
   // The next event, waiting at most `timeoutMs` (forever when negative); false on timeout. An event
   // pushed from another thread is seen only after wake() is called.
   bool next(SDL_Event& event, int timeoutMs);
+  // Says that the X connection may have been used since the last event was taken (a present, a window
+  // change): Xlib may then hold events that the socket no longer shows, so the next wait pumps first.
+  void noteDisplayUsed();
   // Ends a wait in progress (or the next one) at once; safe from any thread.
   void wake();
 
  private:
   bool waitForReadiness(int timeoutMs);
+  bool takeQueuedEvent(SDL_Event& event);
 
   int displayFd_ = -1;  // the X connection, or -1 when SDL's wait is used
   int wakeFds_[2] = {-1, -1};
+  bool isDrained_ = false;  // a pump has read all the connection had, and nothing arrived since
 };
 
 }  // namespace device
