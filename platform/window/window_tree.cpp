@@ -13,13 +13,6 @@ namespace {
 
 WindowTreeState& tree() { return windowSystemState().tree; }
 
-void appendSubtree(HWND handle, std::vector<HWND>& out) {
-  Window* window = findWindow(handle);
-  if (!window) return;
-  out.push_back(handle);
-  for (HWND child : window->children) appendSubtree(child, out);
-}
-
 // The index in the top-level list where a window of this band goes when brought to the front.
 size_t frontOfBand(const Window& window) {
   if (window.isOverlay) return 0;
@@ -154,12 +147,6 @@ RECT clientScreenRect(const Window& window) {
 RECT clientRect(const Window& window) {
   RECT rect = clientScreenRect(window);
   return RECT{0, 0, std::max<LONG>(0, rect.right - rect.left), std::max<LONG>(0, rect.bottom - rect.top)};
-}
-
-std::vector<HWND> allWindows() {
-  std::vector<HWND> out;
-  for (HWND handle : tree().topLevels) appendSubtree(handle, out);
-  return out;
 }
 
 }  // namespace device

@@ -88,15 +88,8 @@ RECT clientScreenRect(const Window& window);
 // The client rectangle in client coordinates: (0, 0, width, height).
 RECT clientRect(const Window& window);
 
-// Calls visit(window) for every window, top-level windows front first, each before its children.
-template <class Visit>
-void forEachWindow(Visit&& visit);
-
-// Every live window, in an order that visits parents before children.
-std::vector<HWND> allWindows();
-
-// The first window, in the order of forEachWindow, for which `matches(window)` holds; nullptr when
-// none does. Walks the tree in place without a copy of it, so `matches` must not change the tree.
+// The first window for which `matches(window)` holds, top-level windows front first, each before its
+// children; nullptr when none does. Walks the tree in place without a copy of it, so `matches` must not change the tree.
 template <class Matches>
 Window* findFirstWindow(Matches&& matches);
 
@@ -125,10 +118,4 @@ template <class State>
 State* device::controlStateOf(HWND handle) {
   Window* window = findWindow(handle);
   return window ? dynamic_cast<State*>(window->control.get()) : nullptr;
-}
-
-template <class Visit>
-void device::forEachWindow(Visit&& visit) {
-  for (HWND handle : allWindows())
-    if (Window* window = findWindow(handle)) visit(*window);
 }
