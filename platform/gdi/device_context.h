@@ -55,11 +55,10 @@ struct DeviceContext {
   RECT toSurface(const RECT& rect) const;
 };
 
-// The context of a handle; null for anything that is no live context. Every drawing call looks up one
-// or two, so the lookup is inline.
+// The context of a handle; null for anything that is no live context.
 inline DeviceContext* findDeviceContext(HDC dc) {
-  GdiObject* object = gdiState().objects.find(reinterpret_cast<uintptr_t>(dc));
-  return object && object->kind == GdiObject::Kind::DeviceContext ? object->context.get() : nullptr;
+  GdiObject* object = findGdiObject(dc, GdiObject::Kind::DeviceContext);
+  return object ? object->context.get() : nullptr;
 }
 
 // A context that draws onto `surface` with its (0, 0) at `origin` (surface pixels), clipped to `clip`

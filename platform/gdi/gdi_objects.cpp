@@ -65,13 +65,6 @@ const StockObjects& stock() {
 
 }  // namespace
 
-HandleTable<GdiObject>& gdiObjects() { return gdiState().objects; }
-
-GdiObject* findGdiObject(const void* handle, GdiObject::Kind kind) {
-  GdiObject* object = gdiObjects().find(reinterpret_cast<uintptr_t>(handle));
-  return object && object->kind == kind ? object : nullptr;
-}
-
 uintptr_t addGdiObject(GdiObject object) {
   stock();  // the stock objects come first, whoever adds the first object
   return gdiObjects().add(std::make_unique<GdiObject>(std::move(object)));

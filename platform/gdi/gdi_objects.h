@@ -43,9 +43,7 @@ struct GdiObject {
   std::shared_ptr<DeviceContext> context;
 };
 
-HandleTable<GdiObject>& gdiObjects();
-// The live object of a handle if it is of that kind, else null.
-GdiObject* findGdiObject(const void* handle, GdiObject::Kind kind);
+// The table itself and the lookup of a handle are in gdi_state.h, beside the state that holds them.
 uintptr_t addGdiObject(GdiObject object);
 
 // A bitmap made from pixels (the shell's image loader, text rendering); null when the table is full or

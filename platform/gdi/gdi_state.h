@@ -27,4 +27,13 @@ extern GdiState* runningGdi;
 GdiState& gdiStateOfNewDevice();
 inline GdiState& gdiState() { return runningGdi ? *runningGdi : gdiStateOfNewDevice(); }
 
+inline HandleTable<GdiObject>& gdiObjects() { return gdiState().objects; }
+
+// The live object of a handle if it is of that kind, else null. Every drawing call looks up one or
+// two, so the lookup is inline.
+inline GdiObject* findGdiObject(const void* handle, GdiObject::Kind kind) {
+  GdiObject* object = gdiObjects().find(reinterpret_cast<uintptr_t>(handle));
+  return object && object->kind == kind ? object : nullptr;
+}
+
 }  // namespace device
