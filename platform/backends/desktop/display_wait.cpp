@@ -45,9 +45,8 @@ bool DisplayWait::next(SDL_Event& event, int timeoutMs) {
       if (now >= deadline) return false;
       remaining = static_cast<int>(deadline - now);
     }
-    const bool isReady = waitForReadiness(remaining);
+    if (!waitForReadiness(remaining)) return takeQueuedEvent(event);
     isDrained_ = false;
-    if (!isReady) return takeQueuedEvent(event);
   }
 }
 
