@@ -11,7 +11,9 @@ RECT boardArea(const Board& board) {
               board.originY + Board::Rows * board.tileHeight};
 }
 
-void fillIfNotEmpty(HDC surface, const RECT& area, HBRUSH brush) {
+// Fills a piece of the background, less the band that the later drawing covers anyway.
+void fillPiece(HDC surface, const RECT& piece, const RECT& drawnOver, HBRUSH brush) {
+  const RECT area = withoutBand(piece, drawnOver);
   if (area.left < area.right && area.top < area.bottom) FillRect(surface, &area, brush);
 }
 
@@ -31,15 +33,6 @@ RECT withoutBand(RECT piece, const RECT& cover) {
   }
   return piece;
 }
-
-namespace {
-
-// Fills a piece of the background, less the band that the later drawing covers anyway.
-void fillPiece(HDC surface, const RECT& piece, const RECT& drawnOver, HBRUSH brush) {
-  fillIfNotEmpty(surface, withoutBand(piece, drawnOver), brush);
-}
-
-}  // namespace
 
 void fillAroundBoard(HDC surface, const RECT& client, const Board& board, const RECT& drawnOver, HBRUSH brush) {
   const RECT area = boardArea(board);
