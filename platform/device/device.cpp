@@ -53,6 +53,7 @@ ServicesState& servicesState() { return currentDevice().services; }
 ResourcesState& resourcesState() { return currentDevice().resources; }
 GdiState& gdiStateOfNewDevice() { return currentDevice().gdi; }
 WindowSystemState& windowSystemStateOfNewDevice() { return currentDevice().windowSystem; }
+HandleTable<Menu>& menuTable() { return currentDevice().menus; }
 EventLog& eventLog() { return currentDevice().log; }
 
 }  // namespace device

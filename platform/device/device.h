@@ -11,6 +11,7 @@
 #include "platform/gdi/gdi_state.h"
 #include "platform/resources/resources_state.h"
 #include "platform/services/services_state.h"
+#include "platform/menus/menu_table.h"
 #include "platform/window/window_system_state.h"
 
 namespace device {
@@ -18,8 +19,8 @@ namespace device {
 class DeviceRuntime;
 
 // The parts are destroyed in the reverse of their order here: the runtime first, so that nothing is
-// presented while the rest goes, then the log, then the window system before the drawing objects,
-// resources and services it stands on. Each layer reaches its own part through an accessor that
+// presented while the rest goes, then the log, the menus, then the window system before the drawing
+// objects, resources and services it stands on. Each layer reaches its own part through an accessor that
 // device.cpp defines (servicesState(), gdiState(), windowSystemState() ...), so none of them includes
 // this file.
 class Device {
@@ -34,6 +35,7 @@ class Device {
   ResourcesState resources;
   GdiState gdi;
   WindowSystemState windowSystem;
+  HandleTable<Menu> menus{HandleKind::Menu};
   EventLog log;
   // The screen, the backend and the options; installed by the device's start-up, or made headless on
   // first use (device_runtime.h).

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/device/json_object.h"
+#include "platform/services/json_object.h"
 
 namespace device {
 

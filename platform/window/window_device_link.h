@@ -1,7 +1,8 @@
 // The window system's link to the device: the screen surface, the backend's input wait and clock,
-// the event log, and device contexts over the screen. Every use of the device runtime (screen,
-// backend, log) and every device context the window system opens goes through these few calls; what
-// the window system keeps itself is its part of the Device (window_system_state.h).
+// the event log, and device contexts over the screen. The window system declares these few calls and
+// the device defines them (platform/device/window_device_link.cpp), so the window system never
+// includes the device; what the window system keeps itself is its part of the Device
+// (window_system_state.h).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 
 #include "device_types.h"
 #include "platform/backends/backend.h"
-#include "platform/device/json_object.h"
+#include "platform/services/json_object.h"
 #include "platform/gdi/surface.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/rect_math.h"
@@ -32,7 +33,8 @@ uint64_t deviceNowMs();
 JsonObject logRecord(std::string_view name);
 void writeLog(const JsonObject& record);
 
-// Writes a window's event to the log: {"event":name,"class":...,"title":...,"rect":[l,t,r,b]}.
+// Writes a window's event to the log: {"event":name,"class":...,"title":...,"left":...,"top":...,
+// "width":...,"height":...}, the window's rectangle in screen pixels.
 void logWindowEvent(const char* name, const std::u16string& className, const std::u16string& title, const RECT& rect);
 
 // A device context that draws onto the screen with (0, 0) at `origin` (screen pixels), clipped to

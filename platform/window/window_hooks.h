@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/api/device_types.h"
+#include "device_types.h"
 
 namespace device {
 

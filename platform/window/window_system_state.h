@@ -1,6 +1,6 @@
 // The part of the running device that the window system keeps: the windows and their z-order, the
 // classes, the message queue, timers, focus and capture, the chrome, the visible regions, the contexts
-// handed out, input routing and the menus. The Device (platform/device/device.h) holds it; each part
+// handed out and input routing. The Device (platform/device/device.h) holds it; each part
 // is kept by the file named beside it, and every window's own control state goes with its window
 // record.
 #pragma once
@@ -13,7 +13,6 @@
 #include "device_window.h"
 #include "platform/core/handle_table.h"
 #include "platform/gdi/region.h"
-#include "platform/window/menu_table.h"
 #include "platform/window/window_class_registry.h"
 #include "platform/window/window_hooks.h"
 #include "platform/window/window_tree.h"
@@ -109,7 +108,6 @@ struct WindowSystemState {
   VisibleRegionsState regions;
   PaintingState painting;
   InputRoutingState input;
-  HandleTable<Menu> menus{HandleKind::Menu};  // menu_table.cpp
 };
 
 // The running device's window system, made with a new device when none runs. Reached at nearly every

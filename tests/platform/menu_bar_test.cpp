@@ -6,7 +6,7 @@
 
 #include "menu_test_device.h"
 #include "menu_test_resources.h"
-#include "platform/window/menu_bar_resource.h"
+#include "platform/menus/menu_bar_resource.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "platform.h"
 #include "platform/resources/resource_table.h"
-#include "platform/window/menu_table.h"
-#include "platform/window/menu_template.h"
+#include "platform/menus/menu_table.h"
+#include "platform/menus/menu_template.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "menu_test_device.h"
 #include "menu_test_resources.h"
-#include "platform/window/menu_painter.h"
+#include "platform/menus/menu_painter.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "menu_test_device.h"
-#include "platform/window/menu_painter.h"
-#include "platform/window/message_box_layout.h"
+#include "platform/menus/menu_painter.h"
+#include "platform/message_box/message_box_layout.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Menu-bar resources: reads the RCDATA words of a menu bar.
-#include "platform/window/menu_bar_resource.h"
+#include "platform/menus/menu_bar_resource.h"
 
 namespace device {
 namespace {

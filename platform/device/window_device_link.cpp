@@ -1,5 +1,5 @@
-// The window system's link to the device runtime (screen, input, clock, log) and to the drawing and
-// text layers (contexts over the screen, the title strip's text).
+// The device's side of the window system's link (declared in platform/window/window_device_link.h): the
+// runtime's screen, input, clock and log, contexts over the screen and the title strip's text.
 #include "platform/window/window_device_link.h"
 
 #include "platform/device/device_runtime.h"

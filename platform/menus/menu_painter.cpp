@@ -1,6 +1,6 @@
 // Drawing for the window system's own windows: fills, outlines, arrows, check marks and text, straight
 // onto the screen surface and clipped to the paint's visible area.
-#include "platform/window/menu_painter.h"
+#include "platform/menus/menu_painter.h"
 
 #include "platform/text/font.h"
 #include "platform/text/text_drawing.h"

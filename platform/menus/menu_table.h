@@ -31,6 +31,7 @@ struct Menu {
   HMENU owner = nullptr;  // the menu whose popup item holds this one, if any
 };
 
+// The running device's menus (its part of the Device, platform/device/device.h).
 HandleTable<Menu>& menuTable();
 Menu* findMenu(HMENU menu);
 HMENU newMenu();

@@ -1,10 +1,10 @@
 // Menu resources: reads the binary menu template into device menus, checking every length first.
-#include "platform/window/menu_template.h"
+#include "platform/menus/menu_template.h"
 
 #include <string>
 
 #include "device_resources.h"
-#include "platform/window/menu_table.h"
+#include "platform/menus/menu_table.h"
 
 namespace device {
 namespace {

@@ -1,10 +1,10 @@
 // The message box's geometry: word wrap of its text and the places of its caption, lines and buttons.
-#include "platform/window/message_box_layout.h"
+#include "platform/message_box/message_box_layout.h"
 
 #include <algorithm>
 
 #include "platform/text/word_wrap.h"
-#include "platform/window/menu_painter.h"
+#include "platform/menus/menu_painter.h"
 
 namespace device {
 namespace {

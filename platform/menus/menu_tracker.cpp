@@ -1,8 +1,8 @@
 // The open menu: its levels, keys and stylus, the script's picks, the event log and its own loop.
-#include "platform/window/menu_tracker.h"
+#include "platform/menus/menu_tracker.h"
 
 #include "platform/services/utf8.h"
-#include "platform/window/menu_table.h"
+#include "platform/menus/menu_table.h"
 #include "platform/window/window_class_registry.h"
 #include "platform/window/window_device_link.h"
 

@@ -8,7 +8,7 @@
 
 #include "device_menu.h"
 #include "device_window.h"
-#include "platform/window/menu_painter.h"
+#include "platform/menus/menu_painter.h"
 
 namespace device {
 

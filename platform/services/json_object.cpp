@@ -1,5 +1,5 @@
 // JSON escaping for the event log.
-#include "platform/device/json_object.h"
+#include "platform/services/json_object.h"
 
 #include "platform/services/utf8.h"
 

@@ -1,10 +1,10 @@
 // The headless script's `choose` command: it finds the foreground window's menu bar button by its
 // text and presses it the way a tap would; the menu UI then picks the items by their texts.
-#include "platform/window/script_choose.h"
+#include "platform/menus/script_choose.h"
 
 #include "device_window.h"
 #include "platform/services/utf8.h"
-#include "platform/window/menu_bar.h"
+#include "platform/menus/menu_bar.h"
 #include "platform/window/window_hooks.h"
 
 namespace device {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/window/menu_table.h"
+#include "platform/menus/menu_table.h"
 
 namespace device {
 namespace {

@@ -1,11 +1,11 @@
 // One open level of a menu: placement on the screen, item geometry, selection, scrolling, hit tests
 // and the paint of its window.
-#include "platform/window/menu_level.h"
+#include "platform/menus/menu_level.h"
 
 #include <algorithm>
 
 #include "device_metrics.h"
-#include "platform/window/menu_table.h"
+#include "platform/menus/menu_table.h"
 #include "platform/window/window_hooks.h"
 
 namespace device {

@@ -9,7 +9,7 @@
 
 #include "device_menu.h"
 #include "device_window.h"
-#include "platform/window/menu_level.h"
+#include "platform/menus/menu_level.h"
 
 namespace device {
 

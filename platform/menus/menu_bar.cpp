@@ -1,6 +1,6 @@
 // The shell's menu bar: made from a menu-bar resource (or a plain menu), drawn at the bottom of the
 // screen, answering the toolbar requests, and dropping its menus down on a tap, a soft key or a script.
-#include "platform/window/menu_bar.h"
+#include "platform/menus/menu_bar.h"
 
 #include <deque>
 #include <memory>
@@ -8,11 +8,11 @@
 
 #include "device_metrics.h"
 #include "device_resources.h"
-#include "platform/window/menu_bar_resource.h"
-#include "platform/window/menu_painter.h"
-#include "platform/window/menu_table.h"
-#include "platform/window/menu_tracker.h"
-#include "platform/window/script_choose.h"
+#include "platform/menus/menu_bar_resource.h"
+#include "platform/menus/menu_painter.h"
+#include "platform/menus/menu_table.h"
+#include "platform/menus/menu_tracker.h"
+#include "platform/menus/script_choose.h"
 #include "platform/window/window_class_registry.h"
 #include "platform/window/window_hooks.h"
 #include "platform/window/window_tree.h"

@@ -3,8 +3,8 @@
 #include "device_shell.h"
 
 #include "device_metrics.h"
-#include "platform/window/menu_painter.h"
-#include "platform/window/message_box_layout.h"
+#include "platform/menus/menu_painter.h"
+#include "platform/message_box/message_box_layout.h"
 #include "platform/window/window_class_registry.h"
 #include "platform/window/window_device_link.h"
 #include "platform/window/window_hooks.h"

@@ -1,7 +1,5 @@
 // The device's menus as data: the handle table of menus and the lookups shared by the menu calls.
-#include "platform/window/menu_table.h"
-
-#include "platform/window/window_system_state.h"
+#include "platform/menus/menu_table.h"
 
 namespace device {
 namespace {
@@ -24,8 +22,6 @@ MenuItemRef findByCommand(HMENU menu, UINT id, int depth) {
 }
 
 }  // namespace
-
-HandleTable<Menu>& menuTable() { return windowSystemState().menus; }
 
 Menu* findMenu(HMENU menu) { return menuTable().find(fromHandle(menu)); }
 
