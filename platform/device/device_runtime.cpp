@@ -4,17 +4,15 @@
 #include <cstdio>
 #include <csignal>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/backends/headless/headless_backend.h"
+#include "platform/device/backend_table.h"
 #include "platform/device/event_log.h"
 #include "platform/device/quit_signals.h"
 #include "platform/resources/screen_metrics.h"
-#ifdef CABLORA_HAS_DESKTOP
-#include "platform/backends/desktop/desktop_backend.h"
-#endif
 
 namespace device {
-namespace {
 
 std::unique_ptr<Backend> createHeadlessBackend(const DeviceOptions& options, std::string& error) {
   std::unique_ptr<ScriptFile> script;
@@ -25,8 +23,6 @@ std::unique_ptr<Backend> createHeadlessBackend(const DeviceOptions& options, std
   return std::make_unique<HeadlessBackend>(options.screenWidth, options.screenHeight, std::move(script),
                                            [](const std::string& message) { failRun(message); });
 }
-
-}  // namespace
 
 DeviceRuntime::DeviceRuntime(const DeviceOptions& options, std::unique_ptr<Backend> backend)
     : options_(options), screen_(options.screenWidth, options.screenHeight), backend_(std::move(backend)) {
@@ -55,14 +51,16 @@ DeviceRuntime& runtime() {
   return *device;
 }
 
+const char* backendNameFor(const DeviceOptions& options) { return options.isHeadless ? "headless" : "desktop"; }
+
+// The headless backend is in every build, so only a desktop window can be missing.
 std::unique_ptr<Backend> createBackend(const DeviceOptions& options, std::string& error) {
-  if (options.isHeadless) return createHeadlessBackend(options, error);
-#ifdef CABLORA_HAS_DESKTOP
-  return DesktopBackend::create(options.screenWidth, options.screenHeight, options.scale, error);
-#else
+  const std::string_view wanted = backendNameFor(options);
+  for (const BackendEntry& entry : backendTable()) {
+    if (wanted == entry.name && entry.isAvailable()) return entry.create(options, error);
+  }
   error = "this build has no desktop window. To run without a window, use --headless.";
   return nullptr;
-#endif
 }
 
 void presentScreen() {

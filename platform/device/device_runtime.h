@@ -48,9 +48,12 @@ void installDevice(std::unique_ptr<DeviceRuntime> runtime);
 // (removeDevice, device.h) takes it too.
 DeviceRuntime& runtime();
 
-// The backend that the options ask for: headless (with the script, whose failures end the run through
-// failRun), or the desktop window. Null, with `error` set, when it cannot be made.
+// The backend that the options ask for, from the build's table (backend_table.h): headless (with the
+// script, whose failures end the run through failRun), or the desktop window. Null, with `error` set,
+// when it cannot be made.
 std::unique_ptr<Backend> createBackend(const DeviceOptions& options, std::string& error);
+// The headless backend for the options (their script, if any), as the table and the first use make it.
+std::unique_ptr<Backend> createHeadlessBackend(const DeviceOptions& options, std::string& error);
 
 // Presents what was drawn, then waits at most timeoutMs (negative: without limit) for input through
 // the backend. False when the time ran out. The window system's message loops wait only here.

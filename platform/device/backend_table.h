@@ -1,0 +1,29 @@
+// The backends a build of the device has, as a table that the device's start-up picks from by the
+// options: each names itself, says whether it can run here and makes one.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/backends/backend.h"
+#include "platform/device/device_options.h"
+
+namespace device {
+
+struct BackendEntry {
+  const char* name;  // "headless", "desktop", ...
+  bool (*isAvailable)();
+  // Null, with `error` set, when the backend cannot be made (no display, an unreadable script).
+  std::unique_ptr<Backend> (*create)(const DeviceOptions& options, std::string& error);
+};
+
+// The build's table. The device declares it and the entry layer (platform/entry/backend_table.cpp)
+// defines it, since a backend that registered itself from a static library would be dropped by the
+// linker.
+std::span<const BackendEntry> backendTable();
+
+// The name of the backend that the options ask for.
+const char* backendNameFor(const DeviceOptions& options);
+
+}  // namespace device
