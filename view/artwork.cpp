@@ -2,13 +2,13 @@
 // board's tile geometry.
 #include "view/artwork.h"
 
+#include "board/tile_frame_table.h"
 #include "view/strip_drawing.h"
 #include "view/transition.h"
 
 namespace {
 
 constexpr UINT backgroundPatternId = 101;
-constexpr int tileFrameCount = 42;
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void giveBoardItsTiles(Board& board, HINSTANCE module, const ScreenLayout& layou
   }
   const SIZE strip = bitmapSize(board.tileStrip);
   board.tileWidth = strip.cx;
-  board.tileHeight = strip.cy / tileFrameCount;
+  board.tileHeight = strip.cy / TileFrameCount;
   board.transition = &playTransition;
 }
 

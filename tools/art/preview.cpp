@@ -201,7 +201,7 @@ IndexedImage drawScreen(const std::vector<ArtworkFile>& files, const ScreenMock&
   }
   const IndexedImage& strip = picture(files, mock.tiles);
   int tw = strip.width();
-  int th = strip.height() / tileFrameCount;
+  int th = strip.height() / TileFrameCount;
   for (int y = 0; y < MockBoard::rows; ++y) {
     for (int x = 0; x < MockBoard::columns; ++x) {
       screen.paste(strip.crop(0, board.frameAt(x, y) * th, tw, th), mock.boardX + x * tw, mock.boardY + y * th);
@@ -224,9 +224,9 @@ IndexedImage drawScreen(const std::vector<ArtworkFile>& files, const ScreenMock&
 
 // One strip's frames in rows of seven, with a gap between frames.
 IndexedImage drawFrameGrid(const IndexedImage& strip) {
-  int th = strip.height() / tileFrameCount;
+  int th = strip.height() / TileFrameCount;
   IndexedImage grid(7 * (strip.width() + 2) + 2, 6 * (th + 2) + 2, PanelBlueDark);
-  for (int frame = 0; frame < tileFrameCount; ++frame) {
+  for (int frame = 0; frame < TileFrameCount; ++frame) {
     grid.paste(strip.crop(0, frame * th, strip.width(), th), 2 + (frame % 7) * (strip.width() + 2),
                2 + (frame / 7) * (th + 2));
   }

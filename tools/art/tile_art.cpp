@@ -244,8 +244,8 @@ IndexedImage drawTileFrame(int frame, int tileWidth, int tileHeight) {
 }
 
 IndexedImage drawTileStrip(int tileWidth, int tileHeight) {
-  IndexedImage strip(tileWidth, tileHeight * tileFrameCount);
-  for (int frame = 0; frame < tileFrameCount; ++frame) {
+  IndexedImage strip(tileWidth, tileHeight * TileFrameCount);
+  for (int frame = 0; frame < TileFrameCount; ++frame) {
     strip.paste(drawTileFrame(frame, tileWidth, tileHeight), 0, frame * tileHeight);
   }
   return strip;

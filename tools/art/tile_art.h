@@ -1,11 +1,10 @@
 // The tile strips: 42 frames of board tiles (empty, cable pieces, computers, server halves).
 #pragma once
 
+#include "board/tile_frame_table.h"
 #include "tools/art/indexed_image.h"
 
 namespace art {
-
-inline constexpr int tileFrameCount = 42;
 
 // Frame numbers of the strip: connector sets use Up 1, Right 2, Down 4, Left 8.
 inline constexpr int firstUnpoweredFrame = 1;

@@ -5,10 +5,10 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "board/tile_frame_table.h"
+
 namespace puzzles {
 namespace {
-
-constexpr int kFrames = 42;
 
 void appendBytes(void* context, void* data, int size) {
   auto* out = static_cast<std::vector<uint8_t>*>(context);
@@ -18,15 +18,7 @@ void appendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-int tileFrame(uint8_t cell) {
-  uint8_t c = connectorsOf(cell);
-  switch (stateOf(cell)) {
-    case kUnpowered: return c;
-    case kPowered: return c == 0 ? 0 : 15 + c;
-    case kServerTop: return 31 + (c & 1);
-    default: return 33 + (c >> 1);
-  }
-}
+int tileFrame(uint8_t cell) { return tileFrameTable[cell & 0x3F]; }
 
 bool renderPuzzlePng(const Puzzle& puzzle, const std::vector<uint8_t>& strip,
                      std::vector<uint8_t>& png, std::string& error) {
@@ -37,7 +29,7 @@ bool renderPuzzlePng(const Puzzle& puzzle, const std::vector<uint8_t>& strip,
     error = std::string("the tile strip cannot be decoded: ") + stbi_failure_reason();
     return false;
   }
-  if (width <= 0 || height != width * kFrames) {
+  if (width <= 0 || height != width * TileFrameCount) {
     stbi_image_free(pixels);
     error = "the tile strip is " + std::to_string(width) + "x" + std::to_string(height) +
             ", not 42 square frames stacked vertically";
