@@ -9,14 +9,17 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 namespace device {
 namespace {
 
-// Temporary names are hidden (a leading dot), carry the target's name, and end in a suffix that no
-// data file's pattern matches: ".NAME.TOKEN.rewrite~".
+// Temporary names are hidden (a leading dot), short whatever the target's length, so one always fits
+// where the target's name fits, and end in a suffix that no data file's pattern matches:
+// ".HASH.TOKEN.rewrite~", where HASH stands for the target's name, so the clean-up of one target's
+// leftovers leaves other files' alone.
 constexpr std::string_view kSuffix = ".rewrite~";
 
 std::string folderOf(const std::string& path) {
@@ -29,7 +32,7 @@ std::string nameOf(const std::string& path) { return path.substr(path.rfind('/')
 
 std::string temporaryPrefix(const std::string& targetPath) {
   std::string folder = folderOf(targetPath);
-  return (folder == "/" ? "/" : folder + "/") + "." + nameOf(targetPath) + ".";
+  return (folder == "/" ? "/" : folder + "/") + replacementNamePrefix(nameOf(targetPath));
 }
 
 // A rewrite through a symbolic link rewrites the file the link points to, as an in-place write did.
@@ -42,8 +45,7 @@ std::string followLink(const std::string& path) {
 
 // Whether `name` is a temporary file of a rewrite of the target named `targetName`.
 bool isTemporaryOf(std::string_view name, const std::string& targetName) {
-  if (!isReplacementName(name) || name.size() <= targetName.size() + 2 + kSuffix.size()) return false;
-  return name.substr(1, targetName.size()) == targetName && name[targetName.size() + 1] == '.';
+  return isReplacementName(name) && name.starts_with(replacementNamePrefix(targetName));
 }
 
 // A rewrite holds a lock on its temporary file while it is open, so only the leftovers of a process
@@ -106,6 +108,14 @@ void flushFolder(const std::string& path) {
 }
 
 }  // namespace
+
+std::string replacementNamePrefix(std::string_view targetName) {
+  uint64_t hash = 1469598103934665603ull;  // 64-bit FNV-1a
+  for (unsigned char c : targetName) hash = (hash ^ c) * 1099511628211ull;
+  char prefix[24];
+  std::snprintf(prefix, sizeof prefix, ".%016llx.", static_cast<unsigned long long>(hash));
+  return prefix;
+}
 
 bool isReplacementName(std::string_view hostName) {
   return hostName.size() > 1 + kSuffix.size() && hostName[0] == '.' && hostName.ends_with(kSuffix);

@@ -30,6 +30,10 @@ bool finishReplacement(int descriptor, const FileReplacement& replacement);
 // Removes the temporary file without touching the target, and closes `descriptor`.
 void abandonReplacement(int descriptor, const FileReplacement& replacement);
 
+// The start of every temporary file name of a rewrite of the host file named `targetName`: a dot and
+// a hash of the name, whatever its length (".0123456789abcdef.").
+std::string replacementNamePrefix(std::string_view targetName);
+
 // Whether a host file name is that of a rewrite's temporary file; folder searches never report them.
 bool isReplacementName(std::string_view hostName);
 
