@@ -81,6 +81,15 @@ void copyPermissions(const std::string& targetPath, int fd) {
   if (stat(targetPath.c_str(), &info) == 0) fchmod(fd, info.st_mode & 07777);
 }
 
+// Another process's clean-up may take a file for a leftover in the moment between its creation and
+// its lock, and remove it: the file is ours only when this process holds the lock and the name is
+// still the file's.
+bool isLockedUnderItsName(int fd, const std::string& path) {
+  struct stat opened {}, named {};
+  return flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 int createTemporary(const std::string& targetPath, bool read, std::string& temporaryPath) {
   // The process's, not the device's: a name must never come again in this process, not even for a
   // device started after another one, whose temporary file may still lie in the same folder.
@@ -91,11 +100,9 @@ int createTemporary(const std::string& targetPath, bool read, std::string& tempo
     std::snprintf(token, sizeof token, "%x-%x", static_cast<unsigned>(getpid()), counter++);
     temporaryPath = temporaryPrefix(targetPath) + token + std::string(kSuffix);
     int fd = open(temporaryPath.c_str(), mode, 0644);
-    if (fd >= 0) {
-      flock(fd, LOCK_EX | LOCK_NB);
-      return fd;
-    }
-    if (errno != EEXIST) return -1;
+    if (fd < 0 && errno != EEXIST) return -1;
+    if (fd >= 0 && isLockedUnderItsName(fd, temporaryPath)) return fd;
+    if (fd >= 0) close(fd);
   }
   return -1;
 }
@@ -105,6 +112,19 @@ void flushFolder(const std::string& path) {
   if (fd < 0) return;
   fsync(fd);
   close(fd);
+}
+
+bool flushAndClose(int descriptor, const FileReplacement& replacement) {
+  bool flushed = !replacement.writeFailed && fsync(descriptor) == 0;
+  return close(descriptor) == 0 && flushed;
+}
+
+// `lockHolder` shares the temporary file's lock and is closed only once the file has its final name
+// (or is gone): until then another process's clean-up of leftovers must not take it for one.
+void settle(int lockHolder, const FileReplacement& replacement, bool isInPlace) {
+  if (isInPlace) flushFolder(replacement.targetPath);
+  else unlink(replacement.temporaryPath.c_str());
+  if (lockHolder >= 0) close(lockHolder);
 }
 
 }  // namespace
@@ -132,14 +152,21 @@ int openReplacement(const std::string& targetPath, bool read, FileReplacement& r
 }
 
 bool finishReplacement(int descriptor, const FileReplacement& replacement) {
-  bool flushed = !replacement.writeFailed && fsync(descriptor) == 0;
-  bool closed = close(descriptor) == 0;
-  if (!flushed || !closed || rename(replacement.temporaryPath.c_str(), replacement.targetPath.c_str()) != 0) {
-    unlink(replacement.temporaryPath.c_str());
-    return false;
-  }
-  flushFolder(replacement.targetPath);
-  return true;
+  const int lockHolder = dup(descriptor);
+  bool isInPlace = flushAndClose(descriptor, replacement) &&
+                   rename(replacement.temporaryPath.c_str(), replacement.targetPath.c_str()) == 0;
+  settle(lockHolder, replacement, isInPlace);
+  return isInPlace;
+}
+
+bool finishCreation(int descriptor, const FileReplacement& replacement) {
+  const int lockHolder = dup(descriptor);
+  // link(2) never replaces: a target that another process made meanwhile stays as it is.
+  bool isInPlace = flushAndClose(descriptor, replacement) &&
+                   (link(replacement.temporaryPath.c_str(), replacement.targetPath.c_str()) == 0 || errno == EEXIST);
+  unlink(replacement.temporaryPath.c_str());
+  settle(lockHolder, replacement, isInPlace);
+  return isInPlace;
 }
 
 void abandonReplacement(int descriptor, const FileReplacement& replacement) {

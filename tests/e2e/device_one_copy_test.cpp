@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -73,6 +75,37 @@ TEST(OneCopy, ACopyStartedAfterTheFirstEndedRuns) {
     copy.endScript();
     EXPECT_EQ(copy.awaitExit(), 0);
   }
+}
+
+// Two copies started together on a player's folder that does not exist yet both seed it: each pack
+// must appear whole (never cut by the other copy), neither copy fails, and one runs while the other
+// finds it and ends. The running one waits on its script, so the pair is truly side by side.
+TEST(OneCopy, PairsStartedOnAFreshPlayersFolderSeedItWholeAndLeaveOneRunning) {
+  const std::filesystem::path shipped = CABLORA_SOURCE_DATA;
+  const char* savedDataHome = std::getenv("XDG_DATA_HOME");
+  const std::string saved = savedDataHome ? savedDataHome : "";
+  for (int pair = 0; pair < 20; ++pair) {
+    SCOPED_TRACE("pair " + std::to_string(pair));
+    e2e::GameDevice outside;
+    setenv("XDG_DATA_HOME", outside.folder().c_str(), 1);
+    std::vector<std::unique_ptr<GameProcess>> copies;
+    for (const char* name : {"a", "b"})
+      copies.push_back(std::make_unique<GameProcess>("", outside.folder() / (std::string(name) + ".pipe"),
+                                                     outside.folder() / (std::string(name) + ".jsonl")));
+    for (int step = 0; step < 9000 && !copies[0]->hasEnded() && !copies[1]->hasEnded(); ++step)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const int ended = copies[0]->hasEnded() ? 0 : 1;
+    ASSERT_TRUE(copies[ended]->hasEnded()) << "neither copy ended by itself";
+    EXPECT_EQ(copies[ended]->awaitExit(), 0) << copies[ended]->errors();
+    EXPECT_FALSE(copies[1 - ended]->hasEnded()) << copies[1 - ended]->errors();
+    EXPECT_NE(readText(outside.folder() / (ended == 0 ? "b.jsonl" : "a.jsonl")).find(kMainWindowCreated), std::string::npos);
+    copies[1 - ended]->endScript();
+    EXPECT_EQ(copies[1 - ended]->awaitExit(), 0) << copies[1 - ended]->errors();
+    for (const char* pack : {"Cablora.pdb", "Cablora01.PDB", "Cablora02.pdb", "Cablora03.pdb", "more-puzzles.html"})
+      EXPECT_EQ(readText(outside.folder() / "cablora" / pack), readText(shipped / pack)) << pack;
+  }
+  if (savedDataHome) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ GameProcess::GameProcess(const std::filesystem::path& folder, const std::filesys
   // Read and write: holding the pipe's write end open makes the game wait for lines instead of
   // reading its end; opening it this way never blocks.
   scriptFd_ = open(scriptPath.c_str(), O_RDWR | O_CLOEXEC);
-  pid_ = support::spawnGame({CABLORA_EXECUTABLE, "--folder", folder.string(), "--script", scriptPath.string(), "--log",
-                             logPath.string()},
-                            errorPath_);
+  std::vector<std::string> arguments = {CABLORA_EXECUTABLE, "--script", scriptPath.string(), "--log", logPath.string()};
+  if (!folder.empty()) arguments.insert(arguments.end(), {"--folder", folder.string()});
+  pid_ = support::spawnGame(arguments, errorPath_);
 }
 
 GameProcess::~GameProcess() {

@@ -14,6 +14,8 @@ namespace e2e {
 class GameProcess {
  public:
   // Starts the game on `folder` with its log in `logPath`, its script being a new pipe `scriptPath`.
+  // An empty `folder` gives no folder option: the game plays in the player's folder that the
+  // environment names.
   GameProcess(const std::filesystem::path& folder, const std::filesystem::path& scriptPath,
               const std::filesystem::path& logPath);
   // A process still running is switched off by ending its script, then reaped.
