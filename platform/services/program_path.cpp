@@ -32,7 +32,7 @@ std::u16string programDevicePath() {
   std::string name = settings().name.value_or(executable.filename().string());
   std::u16string path = devicePathFromHostPath(folder);
   if (path != u"\\") path += u'\\';
-  return path + utf16FromUtf8(name);
+  return path + utf16FromHostName(name);
 }
 
 }  // namespace device
