@@ -13,11 +13,18 @@
 #include <vector>
 
 #include "e2e/game_device.h"
-#include "e2e/game_process.h"
+#include "support/child_process.h"
 
 namespace {
 
-using e2e::GameProcess;
+using support::ChildProcess;
+using support::ScriptPipe;
+
+// The game on the device's folder, its script a pipe and its log a file of their own named `name`.
+support::ChildRun copyRun(const e2e::GameDevice& device, const std::string& name) {
+  return {support::gameArguments(CABLORA_EXECUTABLE, device.folder(), device.folder() / (name + ".pipe"),
+                                 device.folder() / (name + ".jsonl"))};
+}
 
 constexpr int kCopies = 12;
 constexpr const char* kMainWindowCreated = "\"event\":\"window created\",\"class\":\"{5A7C2E90-3B41-4F6D-8E12-9C0B7D4A6F35}\"";
@@ -32,12 +39,13 @@ std::string readText(const std::filesystem::path& path) {
 TEST(OneCopy, CopiesStartedTogetherLeaveExactlyOneRunning) {
   e2e::GameDevice device;
   device.writeDataFile("Plain.pdb", {e2e::oneTurnPuzzle(3, 3)});
-  std::vector<std::unique_ptr<GameProcess>> copies;
+  std::vector<std::unique_ptr<ScriptPipe>> scripts;
+  std::vector<std::unique_ptr<ChildProcess>> copies;
   for (int i = 0; i < kCopies; ++i) {
     const std::string name = std::to_string(i);
-    copies.push_back(std::make_unique<GameProcess>(device.folder(), device.folder() / ("script" + name + ".pipe"),
-                                                   device.folder() / ("log" + name + ".jsonl")));
-    ASSERT_TRUE(copies.back()->isStarted());
+    scripts.push_back(std::make_unique<ScriptPipe>(device.folder() / (name + ".pipe")));
+    copies.push_back(std::make_unique<ChildProcess>(copyRun(device, name)));
+    ASSERT_TRUE(copies.back()->started());
   }
   // The copies that find another end by themselves; the one that runs waits for its script. Wait
   // (bounded, generously: a loser may wait up to 20 s for the winner's first window, and twelve
@@ -52,13 +60,13 @@ TEST(OneCopy, CopiesStartedTogetherLeaveExactlyOneRunning) {
   ASSERT_EQ(endedCount(), kCopies - 1) << "copies running on one folder: " << kCopies - endedCount();
 
   for (int i = 0; i < kCopies; ++i) {
-    const std::string log = readText(device.folder() / ("log" + std::to_string(i) + ".jsonl"));
+    const std::string log = readText(device.folder() / (std::to_string(i) + ".jsonl"));
     if (copies[i]->hasEnded()) {
       EXPECT_EQ(copies[i]->awaitExit(), 0) << copies[i]->errors();
       EXPECT_EQ(log.find(kMainWindowCreated), std::string::npos) << "copy " << i << " made a window: " << log;
     } else {
       EXPECT_NE(log.find(kMainWindowCreated), std::string::npos) << log;
-      copies[i]->endScript();
+      scripts[i]->end();
       EXPECT_EQ(copies[i]->awaitExit(), 0) << copies[i]->errors();
     }
   }
@@ -69,10 +77,11 @@ TEST(OneCopy, ACopyStartedAfterTheFirstEndedRuns) {
   e2e::GameDevice device;
   device.writeDataFile("Plain.pdb", {e2e::oneTurnPuzzle(3, 3)});
   for (const char* name : {"first", "second"}) {
-    GameProcess copy(device.folder(), device.folder() / (std::string(name) + ".pipe"), device.folder() / (std::string(name) + ".jsonl"));
-    copy.send("shot " + std::string(name) + ".png");
-    ASSERT_TRUE(GameProcess::awaitFile(device.folder() / (std::string(name) + ".png"))) << copy.errors();
-    copy.endScript();
+    ScriptPipe script(device.folder() / (std::string(name) + ".pipe"));
+    ChildProcess copy(copyRun(device, name));
+    script.send("shot " + std::string(name) + ".png");
+    ASSERT_TRUE(support::awaitFile(device.folder() / (std::string(name) + ".png"))) << copy.errors();
+    script.end();
     EXPECT_EQ(copy.awaitExit(), 0);
   }
 }
@@ -82,30 +91,31 @@ TEST(OneCopy, ACopyStartedAfterTheFirstEndedRuns) {
 // finds it and ends. The running one waits on its script, so the pair is truly side by side.
 TEST(OneCopy, PairsStartedOnAFreshPlayersFolderSeedItWholeAndLeaveOneRunning) {
   const std::filesystem::path shipped = CABLORA_SOURCE_DATA;
-  const char* savedDataHome = std::getenv("XDG_DATA_HOME");
-  const std::string saved = savedDataHome ? savedDataHome : "";
   for (int pair = 0; pair < 20; ++pair) {
     SCOPED_TRACE("pair " + std::to_string(pair));
     e2e::GameDevice outside;
-    setenv("XDG_DATA_HOME", outside.folder().c_str(), 1);
-    std::vector<std::unique_ptr<GameProcess>> copies;
-    for (const char* name : {"a", "b"})
-      copies.push_back(std::make_unique<GameProcess>("", outside.folder() / (std::string(name) + ".pipe"),
-                                                     outside.folder() / (std::string(name) + ".jsonl")));
+    std::vector<std::unique_ptr<ScriptPipe>> scripts;
+    std::vector<std::unique_ptr<ChildProcess>> copies;
+    for (const std::string name : {"a", "b"}) {
+      scripts.push_back(std::make_unique<ScriptPipe>(outside.folder() / (name + ".pipe")));
+      std::vector<std::string> arguments = {CABLORA_EXECUTABLE, "--script", scripts.back()->path().string(), "--log",
+                                            (outside.folder() / (name + ".jsonl")).string()};
+      copies.push_back(std::make_unique<ChildProcess>(
+          support::ChildRun{arguments, {}, {{"XDG_DATA_HOME", outside.folder().string()}}}));
+    }
     for (int step = 0; step < 9000 && !copies[0]->hasEnded() && !copies[1]->hasEnded(); ++step)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const int ended = copies[0]->hasEnded() ? 0 : 1;
+    const int plays = 1 - ended;
     ASSERT_TRUE(copies[ended]->hasEnded()) << "neither copy ended by itself";
     EXPECT_EQ(copies[ended]->awaitExit(), 0) << copies[ended]->errors();
-    EXPECT_FALSE(copies[1 - ended]->hasEnded()) << copies[1 - ended]->errors();
-    EXPECT_NE(readText(outside.folder() / (ended == 0 ? "b.jsonl" : "a.jsonl")).find(kMainWindowCreated), std::string::npos);
-    copies[1 - ended]->endScript();
-    EXPECT_EQ(copies[1 - ended]->awaitExit(), 0) << copies[1 - ended]->errors();
+    EXPECT_FALSE(copies[plays]->hasEnded()) << copies[plays]->errors();
+    EXPECT_NE(readText(outside.folder() / (plays == 0 ? "a.jsonl" : "b.jsonl")).find(kMainWindowCreated), std::string::npos);
+    scripts[plays]->end();
+    EXPECT_EQ(copies[plays]->awaitExit(), 0) << copies[plays]->errors();
     for (const char* pack : {"Cablora.pdb", "Cablora01.PDB", "Cablora02.pdb", "Cablora03.pdb", "more-puzzles.html"})
       EXPECT_EQ(readText(outside.folder() / "cablora" / pack), readText(shipped / pack)) << pack;
   }
-  if (savedDataHome) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

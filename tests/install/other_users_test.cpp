@@ -14,13 +14,13 @@
 
 #include <gtest/gtest.h>
 
-#include "install/child_process.h"
-#include "temp_folder.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using device::testing::TempFolder;
+using support::TempFolder;
 
 constexpr uid_t kNobody = 65534;
 constexpr const char* kMainWindowCreated = "\"event\":\"window created\",\"class\":\"{5A7C2E90-3B41-4F6D-8E12-9C0B7D4A6F35}\"";
@@ -42,22 +42,22 @@ class OtherUsers : public ::testing::Test {
     fs::copy_file(fs::path(CABLORA_SOURCE_DIR) / "data" / "Cablora.pdb", path("game") / "Cablora.pdb");
     for (const char* name : {"game", "game/Cablora.pdb", "nobody"})
       if (chown(path(name).c_str(), kNobody, kNobody) != 0) GTEST_SKIP() << "cannot hand a folder to nobody";
-    install_test::ChildRun version = run({CABLORA_EXECUTABLE, "--version"});
+    support::ChildRun version = run({CABLORA_EXECUTABLE, "--version"});
     version.unprivileged = true;
-    if (install_test::runChild(version).exitCode != 0)
+    if (support::runChild(version).exitCode != 0)
       GTEST_SKIP() << "the build cannot be read or run by nobody here";
   }
 
   fs::path path(const std::string& name) const { return fs::path(root_.host()) / name; }
 
-  install_test::ChildRun run(std::vector<std::string> arguments) const {
+  support::ChildRun run(std::vector<std::string> arguments) const {
     return {std::move(arguments), "", {{"XDG_RUNTIME_DIR", std::nullopt}, {"TMPDIR", path("tmp").string()}}};
   }
 
   // Root's copy on the game folder, with an empty script: it plays (makes its window) and ends.
-  install_test::ChildOutcome runRootsCopy() const {
+  support::ChildOutcome runRootsCopy() const {
     std::ofstream(path("script.txt")).flush();
-    return install_test::runChild(run({CABLORA_EXECUTABLE, "--folder", path("game").string(), "--script",
+    return support::runChild(run({CABLORA_EXECUTABLE, "--folder", path("game").string(), "--script",
                                        path("script.txt").string(), "--log", path("root.jsonl").string()}));
   }
 
@@ -78,15 +78,15 @@ TEST_F(OtherUsers, ACopyOfAnotherUsersIsNeverAskedOrObeyed) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   ASSERT_EQ(chown(fifo.c_str(), kNobody, kNobody), 0);
   const int scriptFd = open(fifo.c_str(), O_RDWR | O_CLOEXEC);  // held open: nobody's copy waits for lines
-  install_test::ChildRun others = run({CABLORA_EXECUTABLE, "--folder", path("game").string(), "--script", fifo.string(),
+  support::ChildRun others = run({CABLORA_EXECUTABLE, "--folder", path("game").string(), "--script", fifo.string(),
                                        "--log", (path("nobody") / "log.jsonl").string()});
   others.unprivileged = true;
-  install_test::ChildOutcome othersOutcome;
-  std::thread nobodysCopy([&] { othersOutcome = install_test::runChild(others); });
+  support::ChildOutcome othersOutcome;
+  std::thread nobodysCopy([&] { othersOutcome = support::runChild(others); });
   for (int step = 0; step < 3000 && contentsOf(path("nobody") / "log.jsonl").find(kMainWindowCreated) == std::string::npos; ++step)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
-  const install_test::ChildOutcome outcome = runRootsCopy();
+  const support::ChildOutcome outcome = runRootsCopy();
   close(scriptFd);
   nobodysCopy.join();
   ASSERT_NE(contentsOf(path("nobody") / "log.jsonl").find(kMainWindowCreated), std::string::npos) << othersOutcome.errors;
@@ -122,7 +122,7 @@ TEST_F(OtherUsers, APlantedFolderForTheChannelIsRefusedWithOneLine) {
     fs::remove_all(place);
     fs::remove_all(path("elsewhere"));
     c.plant(place, path("elsewhere"));
-    const install_test::ChildOutcome outcome = runRootsCopy();
+    const support::ChildOutcome outcome = runRootsCopy();
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
     EXPECT_EQ(outcome.errors, "cablora: not looking for other copies: " + place.string() +
                                   " is not a folder of this user's with mode 0700\n");
@@ -133,7 +133,7 @@ TEST_F(OtherUsers, APlantedFolderForTheChannelIsRefusedWithOneLine) {
 
 // The channel's socket and lock live in the private folder and the socket goes with the run.
 TEST_F(OtherUsers, NothingOfTheChannelOutlivesTheRunOutsideThePrivateFolder) {
-  const install_test::ChildOutcome outcome = runRootsCopy();
+  const support::ChildOutcome outcome = runRootsCopy();
   EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
   const std::string own = "cablora-" + std::to_string(geteuid());
   EXPECT_EQ(namesIn("tmp"), std::set<std::string>{own});

@@ -6,11 +6,11 @@
 
 #include "platform.h"
 #include "platform/services/device_paths.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using device::testing::TempFolder;
+using support::TempFolder;
 
 TEST(DevicePaths, SplitsAbsolutePathsAndRefusesTheRest) {
   struct Case {

@@ -8,7 +8,7 @@
 
 #include "platform/device/event_log.h"
 #include "platform/text/font.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 #include "window_test_device.h"
 
 namespace device::testing {
@@ -138,7 +138,7 @@ TEST_F(HtmlViewWindowTest, TapOnALinkNotifiesTheParentWithTheTarget) {
 // A link its parent leaves to the view: the view hands to the shell only a web or mail address written
 // exactly so, or a name without a scheme (a page of the program's folder); any other address it keeps.
 TEST_F(HtmlViewWindowTest, ALinkLeftToTheViewGoesToTheShellOnlyWhenItIsAnAddressOrALocalName) {
-  TempFolder logFolder;
+  support::TempFolder logFolder;
   std::string error;
   ASSERT_TRUE(eventLog().open(logFolder.host() + "/log.jsonl", error)) << error;
   const struct {
