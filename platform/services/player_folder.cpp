@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "platform/services/file_replacement.h"
+#include "platform/services/program_path.h"
 #include "platform/services/shared_data_folder.h"
 
 namespace device {
@@ -139,6 +140,10 @@ std::optional<std::string> preparePlayerFolder(std::string& error) {
   }
   if (access(folder->c_str(), W_OK | X_OK) != 0) {
     error = "cannot write in the game's folder " + *folder + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  if (std::optional<std::string> problem = programPathProblem(*folder)) {
+    error = *problem;
     return std::nullopt;
   }
   if (!seedPlayerFolder(*folder, sharedDataFolder(), error)) return std::nullopt;
