@@ -147,6 +147,7 @@ bool DesktopBackend::open(int scale, std::string& error) {
   SDL_StopTextInput();
   SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
   SDL_EventState(SDL_TEXTEDITING, SDL_IGNORE);
+  gamepads_.start();
   refit();
   if (windowSurface_ == nullptr) {
     error = std::string("cannot draw in the device's window: ") + SDL_GetError() + ". " + kHowToRunHeadless;
@@ -228,22 +229,36 @@ bool DesktopBackend::waitInput(InputEvent& event, int timeoutMs) {
   // The program has run since the last wait and may have presented.
   wait_->noteDisplayUsed();
   for (;;) {
+    if (gamepads_.next(event, SDL_GetTicks64())) return true;
     SDL_Event sdlEvent;
-    int got;
-    if (timeoutMs < 0) {
-      got = wait_->next(sdlEvent, -1);
-      if (!got) {  // The event system itself failed: there will be no more input.
+    bool hasFailed = false;
+    if (!waitForEvent(sdlEvent, deadline, timeoutMs >= 0, hasFailed)) {
+      if (hasFailed) {  // The event system itself failed: there will be no more input.
         event = InputEvent{};
         return true;
       }
-    } else {
-      uint64_t now = SDL_GetTicks64();
-      got = wait_->next(sdlEvent, now >= deadline ? 0 : static_cast<int>(deadline - now));
-      if (!got) return false;
+      if (timeoutMs >= 0 && SDL_GetTicks64() >= deadline) return false;
+      continue;
     }
+    if (gamepads_.handle(sdlEvent, SDL_GetTicks64())) continue;
     if (translate(sdlEvent, event)) return true;
     if (mayHaveUsedTheDisplay(sdlEvent)) wait_->noteDisplayUsed();
   }
+}
+
+// One wait for an SDL event, until the deadline (when there is one) or until the pads must be looked
+// at: SDL reads pads only when it pumps, and the X connection says nothing about them, so a wait
+// that ends for the pads has the next one pump. False when the wait ended with no event.
+bool DesktopBackend::waitForEvent(SDL_Event& sdlEvent, uint64_t deadline, bool hasDeadline, bool& hasFailed) {
+  const uint64_t now = SDL_GetTicks64();
+  int waitMs = hasDeadline ? static_cast<int>(now >= deadline ? 0 : deadline - now) : -1;
+  const int padLookMs = gamepads_.msUntilNextLook(now);
+  const bool isForPads = padLookMs >= 0 && (waitMs < 0 || padLookMs < waitMs);
+  if (isForPads) waitMs = padLookMs;
+  if (wait_->next(sdlEvent, waitMs)) return true;
+  hasFailed = waitMs < 0;
+  if (isForPads) wait_->noteDisplayUsed();
+  return false;
 }
 
 // Whether handling an event the program never sees may have used the X connection: a raise, full

@@ -1,5 +1,5 @@
 // The desktop backend: the device's screen in an SDL2 window, enlarged by a whole-number scale, with the
-// mouse as the stylus and the keyboard as the device's keys.
+// mouse as the stylus and the keyboard and gamepads as the device's keys.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,7 @@
 
 #include "platform/backends/backend.h"
 #include "platform/backends/desktop/display_wait.h"
+#include "platform/backends/desktop/gamepad_input.h"
 #include "platform/backends/desktop/window_fit.h"
 #include "platform/backends/host/external_opener.h"
 #include "platform/backends/host/one_copy_socket.h"
@@ -49,10 +50,13 @@ class DesktopBackend : public Backend {
   const WindowFit& fit() const { return fit_; }
   // How many times the window's pixels were sent to the display.
   int windowUpdates() const { return windowUpdates_; }
+  // The gamepads the device takes keys from.
+  const GamepadInput& gamepads() const { return gamepads_; }
 
  private:
   DesktopBackend(int screenWidth, int screenHeight);
   bool open(int scale, std::string& error);
+  bool waitForEvent(SDL_Event& sdlEvent, uint64_t deadline, bool hasDeadline, bool& hasFailed);
   void refit();
   void drawScaled(int left, int top, int right, int bottom);
   void toggleFullScreen();
@@ -72,6 +76,7 @@ class DesktopBackend : public Backend {
   uint32_t quitEvent_ = 0;
   bool isStylusDown_ = false;
   int windowUpdates_ = 0;
+  GamepadInput gamepads_;
   // Declared before the threads below that wake it, so it outlives them.
   std::unique_ptr<DisplayWait> wait_ = std::make_unique<DisplayWait>();
   struct QuitWatcher;
