@@ -113,6 +113,9 @@ std::unique_ptr<DesktopBackend> DesktopBackend::create(int screenWidth, int scre
     return nullptr;
   }
   std::unique_ptr<DesktopBackend> backend(new DesktopBackend(screenWidth, screenHeight));
+  if (scale == 0) {
+    if (auto path = windowMemoryPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))) backend->memory_.emplace(*path);
+  }
   if (!backend->open(scale, error)) return nullptr;
   return backend;
 }
@@ -129,9 +132,11 @@ bool DesktopBackend::open(int scale, std::string& error) {
     error = std::string("cannot open the device's window: ") + SDL_GetError() + ". " + kHowToRunHeadless;
     return false;
   }
-  scale = chooseScale(width_, height_, scale);
-  window_ = SDL_CreateWindow("Cablora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale,
-                             height_ * scale, SDL_WINDOW_RESIZABLE);
+  const RememberedWindow first = firstWindow(scale);
+  window_ = SDL_CreateWindow("Cablora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.width, first.height,
+                             SDL_WINDOW_RESIZABLE | (first.isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  windowedWidth_ = first.width;
+  windowedHeight_ = first.height;
   raiseEvent_ = SDL_RegisterEvents(2);
   quitEvent_ = raiseEvent_ + 1;
   if (window_ != nullptr) SDL_SetWindowMinimumSize(window_, width_, height_);
@@ -156,7 +161,30 @@ bool DesktopBackend::open(int scale, std::string& error) {
   return true;
 }
 
+// The window a run opens with: the remembered one for this screen size, fitted into today's display,
+// or else the screen at the chosen scale.
+RememberedWindow DesktopBackend::firstWindow(int scale) const {
+  std::optional<RememberedWindow> remembered;
+  if (memory_) remembered = memory_->recall(width_, height_);
+  if (!remembered) {
+    scale = chooseScale(width_, height_, scale);
+    return RememberedWindow{width_ * scale, height_ * scale, false};
+  }
+  const SDL_Rect area = usableDisplayArea();
+  if (area.w > 0 && area.h > 0) {
+    remembered->width = std::min(remembered->width, area.w);
+    remembered->height = std::min(remembered->height, area.h);
+  }
+  remembered->width = std::max(remembered->width, width_);
+  remembered->height = std::max(remembered->height, height_);
+  return *remembered;
+}
+
 DesktopBackend::~DesktopBackend() {
+  if (memory_ && window_ != nullptr) {
+    const bool isFull = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    memory_->remember(width_, height_, RememberedWindow{windowedWidth_, windowedHeight_, isFull});
+  }
   quitWatcher_.reset();
   // Other copies' requests raise this window through SDL: they must end before SDL does.
   oneCopy_.reset();
@@ -217,6 +245,12 @@ void DesktopBackend::refit() {
   if (windowSurface_->w >= width_ && windowSurface_->h >= height_) drawScaled(0, 0, width_, height_);
   SDL_UpdateWindowSurface(window_);
   ++windowUpdates_;
+}
+
+// Full screen takes the display's size; the size to come back to is the one the window had before.
+void DesktopBackend::noteWindowedSize() {
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+  SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
 }
 
 void DesktopBackend::toggleFullScreen() {
@@ -314,6 +348,7 @@ bool DesktopBackend::translate(const SDL_Event& sdlEvent, InputEvent& event) {
 bool DesktopBackend::translateWindowEvent(const SDL_Event& sdlEvent) {
   switch (sdlEvent.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      noteWindowedSize();
       refit();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
