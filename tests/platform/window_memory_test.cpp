@@ -11,7 +11,7 @@
 
 #include "platform/backends/desktop/window_memory.h"
 #include "support/xvfb_run.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST(WindowMemory, ADamagedOrUnknownTextIsNoMemory) {
 
 TEST(WindowMemory, RealWindowsComeBackAsTheyWereLeft) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  device::testing::TempFolder config;
+  support::TempFolder config;
   const std::string errors = config.host() + "/probe-errors.txt";
   const int status = std::system((support::xvfbRun() + " -s '-screen 0 1024x768x24' " +
                                   std::string(CABLORA_WINDOW_MEMORY_PROBE) + " " + config.host() + " 2> " + errors).c_str());
