@@ -188,6 +188,7 @@ DesktopBackend::~DesktopBackend() {
   quitWatcher_.reset();
   // Other copies' requests raise this window through SDL: they must end before SDL does.
   oneCopy_.reset();
+  gamepads_.stop();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
 }

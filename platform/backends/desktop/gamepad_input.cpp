@@ -62,9 +62,13 @@ DeviceKey stickDirection(int x, int y, DeviceKey held) {
   return y < 0 ? DeviceKey::Up : DeviceKey::Down;
 }
 
-GamepadInput::~GamepadInput() {
+GamepadInput::~GamepadInput() { stop(); }
+
+void GamepadInput::stop() {
   for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+  pads_.clear();
   if (isStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  isStarted_ = false;
 }
 
 bool GamepadInput::start() {

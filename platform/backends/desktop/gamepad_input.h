@@ -34,6 +34,8 @@ class GamepadInput {
 
   // Starts SDL's game controller support; without it (false) the desktop simply has no pads.
   bool start();
+  // Lets go of the pads and ends the support; must come before SDL itself ends, which frees them.
+  void stop();
   // Takes an SDL event that concerns pads (true), queueing the device keys it means; a pad plugged in
   // or out is taken or dropped without a word to the device.
   bool handle(const SDL_Event& sdlEvent, uint64_t nowMs);
