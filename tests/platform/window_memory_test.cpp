@@ -69,9 +69,14 @@ TEST(WindowMemory, RealWindowsComeBackAsTheyWereLeft) {
   text << in.rdbuf();
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << text.str();
-  // The one damaged file read says so once, in one line; nothing else is said.
-  EXPECT_EQ(text.str(), "cablora: ignoring " + config.host() +
-                            "/cablora/desktop-window: not a window size this version keeps\n");
+  // The one damaged file read says so once, in one line, and the device says nothing else (the
+  // display's libraries may add lines of their own).
+  std::string said;
+  std::string line;
+  while (std::getline(text, line))
+    if (line.rfind("cablora:", 0) == 0) said += line + "\n";
+  EXPECT_EQ(said, "cablora: ignoring " + config.host() + "/cablora/desktop-window: not a window size this version keeps\n")
+      << text.str();
 }
 
 }  // namespace
