@@ -127,6 +127,17 @@ void settle(int lockHolder, const FileReplacement& replacement, bool isInPlace) 
   if (lockHolder >= 0) close(lockHolder);
 }
 
+// True when the target exists afterwards, the new file's or one made first by another process. A file
+// system without hard links (the web page's in-memory one) gets a rename when the name is free, where
+// only one process runs anyway.
+bool linkWithoutReplacing(const FileReplacement& replacement) {
+  if (link(replacement.temporaryPath.c_str(), replacement.targetPath.c_str()) == 0 || errno == EEXIST) return true;
+  if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+  struct stat existing {};
+  if (lstat(replacement.targetPath.c_str(), &existing) == 0) return true;
+  return rename(replacement.temporaryPath.c_str(), replacement.targetPath.c_str()) == 0;
+}
+
 }  // namespace
 
 std::string replacementNamePrefix(std::string_view targetName) {
@@ -162,8 +173,7 @@ bool finishReplacement(int descriptor, const FileReplacement& replacement) {
 bool finishCreation(int descriptor, const FileReplacement& replacement) {
   const int lockHolder = dup(descriptor);
   // link(2) never replaces: a target that another process made meanwhile stays as it is.
-  bool isInPlace = flushAndClose(descriptor, replacement) &&
-                   (link(replacement.temporaryPath.c_str(), replacement.targetPath.c_str()) == 0 || errno == EEXIST);
+  bool isInPlace = flushAndClose(descriptor, replacement) && linkWithoutReplacing(replacement);
   unlink(replacement.temporaryPath.c_str());
   settle(lockHolder, replacement, isInPlace);
   return isInPlace;
