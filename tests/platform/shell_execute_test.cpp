@@ -102,10 +102,13 @@ TEST_F(ShellExecute, HeadlessItOnlyLogs) {
   EXPECT_EQ(logged[2], "{\"event\":\"shell execute\",\"target\":\"ftp://example.org\",\"outcome\":\"refused\"}");
 }
 
-// No child of this process is left, finished or not: waits (bounded) for the reaper to collect it.
+// No child of this process is left, running or ended. It looks without reaping (WNOWAIT), so that
+// only the device's own reaper can collect the opener; it waits (bounded) since one look may find the
+// opener still running, or ended a moment before the reaper collects it.
 bool noChildLeft() {
   for (int i = 0; i < 500; ++i) {
-    if (waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD) return true;
+    siginfo_t child{};
+    if (waitid(P_ALL, 0, &child, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
