@@ -148,7 +148,8 @@ TEST(GameFlowTest, EachTutorialPuzzleOpensItsOwnPage) {
       EXPECT_FALSE(pages[a].sameArea(pages[b], 0, 159, 240, clientBottom)) << "puzzles " << a + 1 << " and " << b + 1;
 }
 
-TEST(GameFlowTest, TheTransitionRevealsTheWholeBoardBeforeThePanelAndTheCursor) {
+// The order in which the transition reveals the board, the panel and the cursor: transition_frames_test.
+TEST(GameFlowTest, EveryStartOfAPuzzleEndsOnTheSameScreenWithTheCursorOnItsTile) {
   GameDevice device;
   device.writeDataFile("Show.pdb", {oneTurnPuzzle(3, 3)});
   // Two runs of the same puzzle end on the same screen, whatever transition each drew.
