@@ -1,16 +1,18 @@
 // A small program for the desktop key test: a desktop backend's window (Xvfb in the test) whose key
 // presses it prints on stdout as the device receives them, one line each ("key 13"), until Escape
-// has come twice in a row or the window closes.
+// has come twice in a row or the window closes. An argument asks for that scale instead of 1.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "sdl_leak_check_off.h"
 #include "platform/backends/desktop/desktop_backend.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const int scale = argc > 1 ? std::atoi(argv[1]) : 1;
   std::string error;
-  std::unique_ptr<device::DesktopBackend> backend = device::DesktopBackend::create(240, 320, 1, error);
+  std::unique_ptr<device::DesktopBackend> backend = device::DesktopBackend::create(240, 320, scale, error);
   if (!backend) {
     std::fprintf(stderr, "desktop keys probe: %s\n", error.c_str());
     return 3;
