@@ -45,7 +45,7 @@ TEST(DesktopKeys, EveryMappedKeyReachesTheDeviceAsItsKey) {
   for (size_t i = 0; i < cases.size(); ++i)
     script += std::string("xdotool key ") + cases[i].pressed + "; await " + std::to_string(i + 2) + "; ";
   script += "xdotool key Escape Escape; wait $probe";
-  const int status = std::system((support::xvfbRun() + " -s '-screen 0 800x600x24' sh -c " + quotedForShell(script)).c_str());
+  const int status = std::system(("XDG_CONFIG_HOME=" + folder.host() + " " + support::xvfbRun() + " -s '-screen 0 800x600x24' sh -c " + quotedForShell(script)).c_str());
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0) << "the probe's messages are above";
   std::ifstream in(said);
@@ -58,7 +58,7 @@ TEST(DesktopKeys, EveryMappedKeyReachesTheDeviceAsItsKey) {
   }
 }
 
-// The probe under Xvfb on an 800x600 display with `steps` run against its window `$w` once it is
+// The probe under Xvfb on an 800x600 display (remembering its window in the test's folder) with `steps` run against its window `$w` once it is
 // shown (`await N` waits for N lines from it); two presses of Escape end it. The shell's exit code.
 int runProbe(const support::TempFolder& folder, const std::string& probeArguments, const std::string& steps) {
   const std::string said = folder.host("said.txt").string();
@@ -68,7 +68,7 @@ int runProbe(const support::TempFolder& folder, const std::string& probeArgument
       "await() { i=0; until [ $(wc -l < " + said + ") -ge $1 ]; do i=$((i+1)); [ $i -le 600 ] || exit 9; sleep 0.05; done; }; "
       "await 1; w=$(xdotool search --sync --onlyvisible --name '^Cablora$' | head -n 1); xdotool windowfocus --sync \"$w\"; " +
       steps + "xdotool key Escape Escape; wait $probe";
-  const int status = std::system((support::xvfbRun() + " -s '-screen 0 800x600x24' sh -c " + quotedForShell(script)).c_str());
+  const int status = std::system(("XDG_CONFIG_HOME=" + folder.host() + " " + support::xvfbRun() + " -s '-screen 0 800x600x24' sh -c " + quotedForShell(script)).c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -29,7 +29,8 @@ TEST(MenuDesktop, TheMouseOpensAndClosesAMenu) {
       "xdotool mousemove --window \"$w\" 120 60 click 1; await 'menu closed'; "
       "xdotool mousemove --window \"$w\" 120 60 click 1; ";
   std::string script = std::string(CABLORA_MENU_DESKTOP_PROBE) + " > " + said + " & probe=$!; " + clicks + "wait $probe";
-  std::string command = support::xvfbRun() + " -s '-screen 0 800x600x24' sh -c '" + [&] {
+  // The desktop remembers its window under the configuration folder: the test's own.
+  std::string command = "XDG_CONFIG_HOME=" + folder.host() + " " + support::xvfbRun() + " -s '-screen 0 800x600x24' sh -c '" + [&] {
     std::string quoted;
     for (char c : script) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted;
