@@ -168,9 +168,14 @@ mergeInto(LibraryManager.library, {
     endGame: function() {
       return new Promise(function(resolve) {
         CabloraFolder.endings.push(resolve);
-        if (CabloraFolder.running && !CabloraPage.state.ended) CabloraPage.push(7, 0, 0, 0);
+        if (CabloraFolder.running && !CabloraPage.state.ended) CabloraFolder.switchOff();
         else CabloraFolder.settleEndings();
       });
+    },
+
+    switchOff: function() {
+      CabloraPage.switchingOff = true;
+      CabloraPage.push(7, 0, 0, 0);
     },
 
     // The page going away is the device switching off: the program closes there and then (it runs to
@@ -178,7 +183,7 @@ mergeInto(LibraryManager.library, {
     // started before the page is gone. A page only hidden keeps its game.
     watchPageEnd: function() {
       window.addEventListener('pagehide', function() {
-        if (CabloraFolder.running && !CabloraPage.state.ended) CabloraPage.push(7, 0, 0, 0);
+        if (CabloraFolder.running && !CabloraPage.state.ended) CabloraFolder.switchOff();
       });
       // A page brought back from the browser's back-forward cache has no game left to resume.
       window.addEventListener('pageshow', function(event) { if (event.persisted) location.reload(); });
@@ -224,6 +229,16 @@ mergeInto(LibraryManager.library, {
         });
       });
     },
+  },
+
+  // A file flushed by the program is written to the browser's storage at its next wait or at its end,
+  // with everything else it changed, in one transaction. Writing the whole folder here instead, and
+  // waiting for it, as the file system's own flush does, would hand control back to the browser in the
+  // middle of the program's work: a tap that saves progress would take several times as long, and a
+  // switch-off while the page goes away would not end before the page is gone.
+  fd_sync__sig: 'ii',
+  fd_sync: function(fd) {
+    return 0;
   },
 
   $CabloraFolder__postset:

@@ -14,6 +14,7 @@ mergeInto(LibraryManager.library, {
     queue: [],
     wheelRest: 0,           // the wheel's turn not handed on yet, less than a notch (in 300ths of one)
     wake: null,
+    switchingOff: false,    // the device switches off: its pauses and timed waits pass at once
     persistent: false,
     current: null,
     state: {
@@ -295,7 +296,8 @@ mergeInto(LibraryManager.library, {
         if (timer !== null) clearTimeout(timer);
         CabloraPage.resume(wakeUp);
       };
-      if (CabloraPage.queue.length) {
+      // While the device switches off, nothing waits for the clock: the page may be going away.
+      if (CabloraPage.queue.length || (CabloraPage.switchingOff && timeoutMs >= 0)) {
         CabloraPage.wake();
         return;
       }
@@ -307,6 +309,10 @@ mergeInto(LibraryManager.library, {
   cablora_sleep: function(ms) {
     return Asyncify.handleSleep(function(wakeUp) {
       CabloraPage.saveIfChanged();
+      if (CabloraPage.switchingOff) {
+        wakeUp();
+        return;
+      }
       CabloraPage.state.sleptMs += ms;
       setTimeout(function() { CabloraPage.resume(wakeUp); }, ms);
     });
