@@ -18,7 +18,7 @@ import { folderMessage, pick, restartedBy, settingsPath, storedFiles } from './f
 const session = useServedPage();
 
 const packs = { 'Kept.pdb': dataFile([oneTurnPuzzle(4, 4), oneTurnPuzzle(5, 5)]) };
-const added = { 'Extra.pdb': dataFile([oneTurnPuzzle(6, 6)]) };
+const added = { 'Later.pdb': dataFile([oneTurnPuzzle(6, 6)]) };
 
 // Plays the first puzzle in a page of its own, adds a pack, and backs the folder up: the zip's bytes.
 async function playAndBackUp(context) {
@@ -46,8 +46,8 @@ test('a backup unzips into the headless device\'s files and restores into a fres
   const unzip = spawnSync('unzip', ['-q', 'backup.zip', '-d', 'files'], { cwd: unpacked, encoding: 'utf8' });
   assert.equal(unzip.status, 0, unzip.stderr);
   const files = join(unpacked, 'files');
-  assert.deepEqual(readdirSync(files).sort(), ['Extra.pdb', 'Kept.pdb', 'Kept.sav', 'cablora.cfg']);
-  for (const name of ['Extra.pdb', 'Kept.pdb', 'Kept.sav']) {
+  assert.deepEqual(readdirSync(files).sort(), ['Kept.pdb', 'Kept.sav', 'Later.pdb', 'cablora.cfg']);
+  for (const name of ['Later.pdb', 'Kept.pdb', 'Kept.sav']) {
     assert.deepEqual(readFileSync(join(files, name)), readFileSync(join(native, name)), name);
   }
   // The settings name the same pack; the folder's own path differs between the two.
@@ -61,7 +61,7 @@ test('a backup unzips into the headless device\'s files and restores into a fres
   page.on('dialog', (dialog) => dialog.accept());
   await restartedBy(page, () => page.setInputFiles('#cablora-restore-file', join(unpacked, 'backup.zip')));
   const stored = await storedFiles(page);
-  for (const name of ['Extra.pdb', 'Kept.pdb', 'Kept.sav']) assert.deepEqual(stored[name], readFileSync(join(native, name)));
+  for (const name of ['Later.pdb', 'Kept.pdb', 'Kept.sav']) assert.deepEqual(Buffer.from(stored[name]), readFileSync(join(native, name)), name);
   await press(page, 'F2');
   const difference = pictureDifference(await canvasPixels(page), await pngPixels(page, join(native, 'menu.png')));
   assert.equal(difference, null);
