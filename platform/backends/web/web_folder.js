@@ -81,13 +81,7 @@ mergeInto(LibraryManager.library, {
     load: function(path, done) {
       CabloraFolder.path = path;
       try { FS.mkdir(path); } catch (error) { /* already there */ }
-      FS.mount(IDBFS, {}, path);
-      CabloraFolder.watchWrites();
-      if (navigator.storage && navigator.storage.persist) {
-        navigator.storage.persist().then(function(granted) { CabloraPage.state.persisted = granted; },
-                                         function() { CabloraPage.state.persisted = false; });
-      }
-      FS.syncfs(true, function(error) {
+      var loaded = function(error) {
         CabloraFolder.touched = {};
         CabloraFolder.running = true;
         CabloraPage.persistent = !error;
@@ -97,7 +91,20 @@ mergeInto(LibraryManager.library, {
               'This browser does not let the page keep anything: progress will not be kept after the page closes.');
         }
         done();
-      });
+      };
+      // Without the browser's database (blocked, or a private window without it) the folder lives in
+      // the page's memory only.
+      if (typeof indexedDB === 'undefined' || !indexedDB) {
+        loaded('no database');
+        return;
+      }
+      FS.mount(IDBFS, {}, path);
+      CabloraFolder.watchWrites();
+      if (navigator.storage && navigator.storage.persist) {
+        navigator.storage.persist().then(function(granted) { CabloraPage.state.persisted = granted; },
+                                         function() { CabloraPage.state.persisted = false; });
+      }
+      FS.syncfs(true, loaded);
     },
 
     // The stored form of a file or folder of the program's folder, as the storage's own loading reads it.
