@@ -12,9 +12,11 @@ namespace {
 int usage() {
   std::fputs("usage: cablora-art OUTPUT_FOLDER [--preview PREVIEW_FOLDER]\n"
              "       cablora-art --desktop-icons ICON_THEME_FOLDER NAME\n"
+             "       cablora-art --web-icons FOLDER\n"
              "Writes background.gif, digits.gif, tiles23.gif, tiles24.gif, hotspot.gif, modes.gif,\n"
              "panel_tall.gif, panel_wide.gif and icon.ico; with --preview also PNG previews.\n"
-             "--desktop-icons writes the icon as NxN/apps/NAME.png and scalable/apps/NAME.svg.\n",
+             "--desktop-icons writes the icon as NxN/apps/NAME.png and scalable/apps/NAME.svg.\n"
+             "--web-icons writes the web page's icon-192.png, icon-512.png and icon-maskable-512.png.\n",
              stderr);
   return 2;
 }
@@ -25,6 +27,12 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string_view(argv[1]) == "--desktop-icons") {
     std::string error;
     if (art::writeDesktopIcons(argv[2], argv[3], error)) return 0;
+    std::fprintf(stderr, "cablora-art: %s\n", error.c_str());
+    return 1;
+  }
+  if (argc == 3 && std::string_view(argv[1]) == "--web-icons") {
+    std::string error;
+    if (art::writeWebIcons(argv[2], error)) return 0;
     std::fprintf(stderr, "cablora-art: %s\n", error.c_str());
     return 1;
   }
