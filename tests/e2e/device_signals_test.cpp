@@ -2,17 +2,14 @@
 // Exit does (settings written, exit code 0), and a log that cannot be written stops the run at once.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "e2e/game_device.h"
-#include "e2e/game_process.h"
+#include "support/child_process.h"
 
 namespace {
 
-using e2e::GameProcess;
 
 struct SignalCase {
   int number;
@@ -25,11 +22,13 @@ TEST(DeviceSignals, EachQuitSignalClosesTheGameAsExitDoes) {
     e2e::GameDevice device;
     // A data file of its own: no tutorial page opens over the board.
     device.writeDataFile("Plain.pdb", {e2e::oneTurnPuzzle(3, 3)});
-    GameProcess game(device.folder(), device.folder() / "script.pipe", device.folder() / "log.jsonl");
-    ASSERT_TRUE(game.isStarted());
+    support::ScriptPipe script(device.folder() / "script.pipe");
+    support::ChildProcess game({support::gameArguments(CABLORA_EXECUTABLE, device.folder(), script.path(),
+                                                       device.folder() / "log.jsonl")});
+    ASSERT_TRUE(game.started());
     // Once the shot is written the game has handled it and waits for the next line.
-    game.send("shot ready.png");
-    ASSERT_TRUE(GameProcess::awaitFile(device.folder() / "ready.png")) << game.errors();
+    script.send("shot ready.png");
+    ASSERT_TRUE(support::awaitFile(device.folder() / "ready.png")) << game.errors();
     ASSERT_FALSE(device.exists("cablora.cfg"));
     ASSERT_EQ(kill(game.pid(), signal.number), 0);
     EXPECT_EQ(game.awaitExit(), 0) << game.errors();
@@ -46,16 +45,9 @@ TEST(DeviceSignals, EachQuitSignalClosesTheGameAsExitDoes) {
 TEST(DeviceLog, ALogThatCannotBeWrittenEndsTheRunWithBadOptions) {
   for (const char* path : {"/proc/version", "/nonexistent-folder/log.jsonl"}) {
     SCOPED_TRACE(path);
-    const std::string command = std::string(CABLORA_EXECUTABLE) + " --headless --log " + path + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string said;
-    char chunk[256];
-    while (size_t got = fread(chunk, 1, sizeof chunk, pipe)) said.append(chunk, got);
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_NE(said.find(std::string("cannot write the log ") + path), std::string::npos) << said;
+    const support::ChildOutcome run = support::runChild({{CABLORA_EXECUTABLE, "--headless", "--log", path}});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find(std::string("cannot write the log ") + path), std::string::npos) << run.errors;
   }
 }
 

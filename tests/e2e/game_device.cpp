@@ -2,14 +2,13 @@
 #include "e2e/game_device.h"
 
 #include <stb/stb_image.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
 
-#include "support/game_spawn.h"
+#include "support/child_process.h"
 
 namespace e2e {
 
@@ -111,14 +110,10 @@ int GameDevice::run(const std::vector<std::string>& script, const std::string& s
     std::ofstream out(folder() / "script.txt");
     for (const std::string& line : script) out << line << "\n";
   }
-  const std::string folderPath = folder().string(), scriptPath = (folder() / "script.txt").string();
-  const std::string logPath = (folder() / "log.jsonl").string(), errorPath = (folder() / "errors.txt").string();
-  const pid_t child = support::spawnGame(
-      {CABLORA_EXECUTABLE, "--screen", screen, "--folder", folderPath, "--script", scriptPath, "--log", logPath}, errorPath);
-  if (child < 0) return -1;
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  support::ChildRun game{support::gameArguments(CABLORA_EXECUTABLE, folder(), folder() / "script.txt", folder() / "log.jsonl")};
+  game.arguments.insert(game.arguments.begin() + 1, {"--screen", screen});
+  game.errorFile = folder() / "errors.txt";
+  return support::runChild(game).exitCode;
 }
 
 std::string GameDevice::errors() const {

@@ -78,7 +78,7 @@ TEST(GameFile, FailedLoadsKeepTheLoadedFile) {
   TempFolder folder;
   std::vector<uint8_t> first = PdbFixture::withPuzzles(2).bytes();
   folder.write("first.pdb", first);
-  folder.write("empty.pdb", {});
+  folder.write("empty.pdb", std::vector<uint8_t>{});
   GameFile file;
   ASSERT_TRUE(file.load(folder.device("first.pdb").c_str()));
   uint8_t* block = file.data;

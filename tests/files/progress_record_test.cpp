@@ -58,7 +58,7 @@ TEST(ProgressRecord, SaveWritesFortyLittleEndianBytes) {
     record.save(dataPathIn(folder, "Cablora01.pdb"));
     std::vector<uint8_t> solved(32, 0);
     solved[static_cast<size_t>(c.byte)] = c.bit;
-    EXPECT_EQ(folder.read("Cablora01.sav"), fileBytes(256, c.savedIndex, solved)) << c.savedIndex;
+    EXPECT_EQ(folder.readBytes("Cablora01.sav"), fileBytes(256, c.savedIndex, solved)) << c.savedIndex;
   }
 }
 
@@ -67,12 +67,12 @@ TEST(ProgressRecord, PuzzleZeroAndPuzzleNineSolvedAlone) {
   ProgressRecord record;
   record.markSolved(0);
   record.save(dataPathIn(folder, "a.pdb"));
-  EXPECT_EQ(folder.read("a.sav").at(8), 0x80);
+  EXPECT_EQ(folder.readBytes("a.sav").at(8), 0x80);
   ProgressRecord nine;
   nine.markSolved(9);
   nine.save(dataPathIn(folder, "a.pdb"));
-  EXPECT_EQ(folder.read("a.sav").at(9), 0x40);
-  EXPECT_EQ(folder.read("a.sav").at(8), 0x00);
+  EXPECT_EQ(folder.readBytes("a.sav").at(9), 0x40);
+  EXPECT_EQ(folder.readBytes("a.sav").at(8), 0x00);
 }
 
 TEST(ProgressRecord, SaveAndLoadGiveBackTheRecord) {
@@ -134,7 +134,7 @@ TEST(ProgressRecord, LongerFileIsReadForFortyBytesAndCutOnSave) {
   EXPECT_TRUE(record.isSolved(2));
   EXPECT_TRUE(record.isSolved(255));
   record.save(dataPathIn(folder, "long.pdb"));
-  std::vector<uint8_t> written = folder.read("long.sav");
+  std::vector<uint8_t> written = folder.readBytes("long.sav");
   ASSERT_EQ(written.size(), 40u);
   EXPECT_EQ(written, std::vector<uint8_t>(bytes.begin(), bytes.begin() + 40));
 }

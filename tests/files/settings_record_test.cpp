@@ -98,7 +98,7 @@ TEST(SettingsRecord, SaveWritesTheHeaderAndThePathWithItsTerminator) {
   SettingsRecord record;
   record.storedPath = pathOf(u"\\dir\\Cablora01.pdb");
   record.save(pathOf(folder.device("game.cfg")));
-  EXPECT_EQ(folder.read("game.cfg"), settingsBytes(19, std::u16string(u"\\dir\\Cablora01.pdb") + u'\0'));
+  EXPECT_EQ(folder.readBytes("game.cfg"), settingsBytes(19, std::u16string(u"\\dir\\Cablora01.pdb") + u'\0'));
   SettingsRecord reread;
   ASSERT_TRUE(reread.load(pathOf(folder.device("game.cfg"))));
   EXPECT_TRUE(reread.hasStoredPath);
@@ -118,7 +118,7 @@ TEST(SettingsRecord, APathTooLongForTheCountIsStoredAsNoPath) {
     SettingsRecord record;
     record.storedPath = pathOf(u"\\" + std::u16string(c.length - 1, u'd'));
     record.save(pathOf(folder.device("game.cfg")));
-    const std::vector<uint8_t> bytes = folder.read("game.cfg");
+    const std::vector<uint8_t> bytes = folder.readBytes("game.cfg");
     ASSERT_GE(bytes.size(), 11u) << c.length;
     EXPECT_EQ(bytes[10], c.count) << c.length;
     EXPECT_EQ(bytes.size(), 11u + 2u * static_cast<size_t>(c.count)) << c.length;

@@ -13,16 +13,16 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
-#include "install/child_process.h"
-#include "temp_folder.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using device::testing::TempFolder;
-using install_test::ChildOutcome;
-using install_test::ChildRun;
-using install_test::runChild;
+using support::TempFolder;
+using support::ChildOutcome;
+using support::ChildRun;
+using support::runChild;
 
 const std::set<std::string> shippedFiles = {"Cablora.pdb", "Cablora01.PDB", "Cablora02.pdb", "Cablora03.pdb",
                                             "more-puzzles.html"};
@@ -105,10 +105,11 @@ class InstalledGame : public ::testing::Test {
   ChildOutcome play(const std::string& script, const std::vector<std::string>& options = {}, bool unprivileged = false,
                     const fs::path& executable = installedGame()) {
     run_.write("script.txt", script);
-    ChildRun child{{executable.string(), "--script", run_.host() + "/script.txt", "--log", run_.host() + "/log.jsonl"},
-                   work_.host(),
-                   {{"HOME", home_.host()}, {"XDG_DATA_HOME", dataHome().string()}},
-                   unprivileged};
+    ChildRun child{.arguments = {executable.string(), "--script", run_.host() + "/script.txt", "--log",
+                                 run_.host() + "/log.jsonl"},
+                   .workingFolder = work_.host(),
+                   .environment = {{"HOME", home_.host()}, {"XDG_DATA_HOME", dataHome().string()}},
+                   .unprivileged = unprivileged};
     child.arguments.insert(child.arguments.end(), options.begin(), options.end());
     return runChild(child);
   }

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "install/child_process.h"
-#include "temp_folder.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using device::testing::TempFolder;
+using support::TempFolder;
 
 std::set<std::string> namesIn(const fs::path& folder) {
   std::set<std::string> names;
@@ -38,7 +38,7 @@ TEST(LongProgramFolder, APathBeyondTheBufferFindsNoDataFileAndLeavesTheParentAlo
   fs::copy_file(pack, folder / "Cablora.pdb");
   run.write("script.txt", "key RETURN\nwait 10\n");
 
-  const install_test::ChildOutcome outcome = install_test::runChild(
+  const support::ChildOutcome outcome = support::runChild(
       {{CABLORA_EXECUTABLE, "--folder", folder.string(), "--script", run.host() + "/script.txt", "--log",
         run.host() + "/log.jsonl"}});
 

@@ -12,11 +12,11 @@
 
 #include "platform/services/player_folder.h"
 #include "platform/services/shared_data_folder.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using device::testing::TempFolder;
+using support::TempFolder;
 
 TEST(PlayerFolderLocation, FollowsTheXdgRules) {
   struct Case {

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/device_paths.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using device::testing::TempFolder;
+using support::TempFolder;
 
 TEST(DevicePaths, SplitsAbsolutePathsAndRefusesTheRest) {
   struct Case {

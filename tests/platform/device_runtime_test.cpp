@@ -11,14 +11,14 @@
 #include "platform/device/device_startup.h"
 #include "platform/device/event_log.h"
 #include "platform/resources/screen_metrics.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 using device::DeviceOptions;
 using device::HeadlessBackend;
 using device::InputEvent;
-using device::testing::TempFolder;
+using support::TempFolder;
 
 // Installs a headless device of the given size without a script, and switches it off afterwards.
 class RunningDevice {

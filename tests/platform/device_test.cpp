@@ -9,11 +9,11 @@
 #include "platform/device/device.h"
 #include "platform/services/program_path.h"
 #include "platform/services/task_allocator.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using device::testing::TempFolder;
+using support::TempFolder;
 
 constexpr const char16_t* kClassName = u"DeviceTestWindow";
 

@@ -10,11 +10,11 @@
 #include "platform/device/device.h"
 #include "platform/services/program_path.h"
 #include "platform/services/utf8.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using device::testing::TempFolder;
+using support::TempFolder;
 
 HANDLE openForReading(const std::u16string& path) {
   return CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/backends/headless/headless_backend.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using device::DeviceKey;
 using device::HeadlessBackend;
 using device::InputEvent;
 using device::Surface;
-using device::testing::TempFolder;
+using support::TempFolder;
 using Kind = InputEvent::Kind;
 
 // A headless backend on a small screen, driven by a script written into a temporary folder; failures

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/device/event_log.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST(JsonObject, FieldsKeepTheirOrderAndTypes) {
 }
 
 TEST(EventLog, WritesOneFlushedLinePerEventAndNothingWhenClosed) {
-  device::testing::TempFolder folder;
+  support::TempFolder folder;
   device::EventLog log;
   log.write(device::logEvent("lost"));
   std::string error;

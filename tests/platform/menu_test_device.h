@@ -16,9 +16,11 @@
 #include "platform/device/event_log.h"
 #include "platform/resources/resource_table.h"
 #include "platform/window/window_hooks.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace device::testing {
+
+using support::TempFolder;
 
 // Installs a headless device that plays `script` (lines joined with "\n") and logs to a file of its
 // own; takes every window down again at the end.

@@ -19,7 +19,7 @@ namespace {
 
 using device::ShellTargetKind;
 using device::testing::ScriptedDevice;
-using device::testing::TempFolder;
+using support::TempFolder;
 
 BOOL open(const std::u16string& target) {
   SHELLEXECUTEINFO request{};

@@ -9,10 +9,12 @@
 
 #include "platform/device/event_log.h"
 #include "platform/window/window_hooks.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 #include "window_test_device.h"
 
 namespace device::testing {
+
+using support::TempFolder;
 namespace {
 
 std::string ascii(const char16_t* text) {

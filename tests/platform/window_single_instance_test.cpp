@@ -12,9 +12,11 @@
 #include "platform/backends/host/one_copy_socket.h"
 #include "platform/device/device_runtime.h"
 #include "platform/services/program_path.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace device::testing {
+
+using support::TempFolder;
 namespace {
 
 constexpr const char16_t* kClassName = u"{0B6B0F3E-6A43-4C41-9C7E-3D52E1A0C0DE}";

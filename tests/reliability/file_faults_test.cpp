@@ -11,15 +11,20 @@
 #include <thread>
 
 #include "e2e/game_device.h"
-#include "reliability/game_process.h"
-#include "support/game_screen.h"
 #include "reliability/saved_files.h"
+#include "support/child_process.h"
+#include "support/game_screen.h"
+#include "support/temp_folder.h"
 
 namespace reliability {
 namespace {
 
 namespace fs = std::filesystem;
 using e2e::GameDevice;
+using support::ChildProcess;
+using support::ChildRun;
+using support::gameArguments;
+using support::writeScript;
 
 constexpr int kPuzzles = 10;
 
@@ -77,7 +82,8 @@ TEST(FileFaultsTest, AFullDiskKeepsTheSavedFilesAndTheGameGoesOn) {
     std::vector<std::string> lines = solveRounds(3);
     lines.insert(lines.end(), {"choose Puzzle/Puzzle 1", "choose Game/Game file/B"});
     writeScript(script, lines);
-    GameProcess game({played.device.folder(), script, fs::path("/dev/stderr"), limit});
+    ChildProcess game({.arguments = gameArguments(CABLORA_EXECUTABLE, played.device.folder(), script, "/dev/stderr"),
+                       .fileSizeLimit = limit});
     ASSERT_EQ(game.wait(), 0) << game.errors();
     EXPECT_EQ(messageBoxesSaying(game.errors(), e2e::moveOnText), 3) << game.errors();
     played.expectSavedFilesUnchanged();
@@ -98,24 +104,10 @@ class ReadOnlyFolder {
   fs::path folder_;
 };
 
-// A folder of its own that every user may write, removed at the end.
-class SharedFolder {
- public:
-  SharedFolder() {
-    std::string pattern = (fs::temp_directory_path() / "cablora-shared-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data()) ? pattern : "";
-    chmod(folder_.c_str(), 0777);
-  }
-  ~SharedFolder() { fs::remove_all(folder_); }
-  const fs::path& path() const { return folder_; }
-
- private:
-  fs::path folder_;
-};
-
 TEST(FileFaultsTest, AReadOnlyFolderLetsTheGamePlayAndSaysOnceThatNothingIsSaved) {
   PlayedFolder played;
-  SharedFolder outside;  // the script, the log and a copy of the game that any user can run
+  support::TempFolder outside;  // the script, the log and a copy of the game that any user can run
+  chmod(outside.host().c_str(), 0777);
   const fs::path executable = outside.path() / "cablora";
   fs::copy_file(CABLORA_EXECUTABLE, executable);
   chmod(executable.c_str(), 0755);
@@ -127,10 +119,8 @@ TEST(FileFaultsTest, AReadOnlyFolderLetsTheGamePlayAndSaysOnceThatNothingIsSaved
   ReadOnlyFolder readOnly(played.device.folder());
   if (geteuid() != 0 && access(played.device.folder().c_str(), W_OK) == 0) GTEST_SKIP() << "the folder stays writable";
 
-  GameRunOptions options{played.device.folder(), script, outside.path() / "log.jsonl"};
-  options.executable = executable;
-  options.withoutWriteAccess = true;
-  GameProcess game(options);
+  ChildProcess game({.arguments = gameArguments(executable, played.device.folder(), script, outside.path() / "log.jsonl"),
+                     .unprivileged = true});
   ASSERT_EQ(game.wait(), 0) << game.errors();
   EXPECT_EQ(countLines(game.errors(), "cablora: "), 1) << game.errors();
   EXPECT_EQ(countLines(game.errors(), "cannot save"), 1) << game.errors();
@@ -160,7 +150,7 @@ bool waitForFile(const fs::path& path) {
 int runAroundAChange(PlayedFolder& played, Change what, const std::vector<std::string>& after, std::string& log) {
   const fs::path pipePath = played.device.folder() / "script.pipe";
   mkfifo(pipePath.c_str(), 0600);
-  GameProcess game({played.device.folder(), pipePath, played.device.folder() / "log.jsonl"});
+  ChildProcess game({gameArguments(CABLORA_EXECUTABLE, played.device.folder(), pipePath, played.device.folder() / "log.jsonl")});
   std::ofstream feed(pipePath);
   feed << "shot ready.png\n" << std::flush;
   const bool ready = waitForFile(played.device.folder() / "ready.png");

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "platform.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using device::testing::TempFolder;
+using support::TempFolder;
 
 HANDLE openForRewrite(const std::u16string& path, DWORD creation = CREATE_ALWAYS) {
   return CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, creation, 0, nullptr);

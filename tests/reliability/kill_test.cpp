@@ -10,14 +10,20 @@
 #include <thread>
 
 #include "e2e/game_device.h"
-#include "reliability/game_process.h"
-#include "support/game_screen.h"
 #include "reliability/saved_files.h"
+#include "support/child_process.h"
+#include "support/game_screen.h"
 
 namespace reliability {
 namespace {
 
 using e2e::GameDevice;
+using support::ChildProcess;
+using support::writeScript;
+
+support::ChildRun gameRun(const GameDevice& device, const std::filesystem::path& script) {
+  return {support::gameArguments(CABLORA_EXECUTABLE, device.folder(), script)};
+}
 
 constexpr int kPuzzles = 10;
 constexpr int kKills = 200;
@@ -49,7 +55,7 @@ TEST(KillTest, ProgressAndSettingsFilesAreNeverTornByAKill) {
   // One whole run shows how long a run lasts, so that the kills spread over all of one.
   writeScript(script, runScript(random));
   const auto begin = std::chrono::steady_clock::now();
-  GameProcess whole({device.folder(), script});
+  ChildProcess whole(gameRun(device, script));
   ASSERT_EQ(whole.wait(), 0) << whole.errors();
   const auto runLength = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
   ASSERT_TRUE(watch.check()) << watch.failure();
@@ -57,7 +63,7 @@ TEST(KillTest, ProgressAndSettingsFilesAreNeverTornByAKill) {
   int killedWhileRunning = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     writeScript(script, runScript(random));
-    GameProcess game({device.folder(), script});
+    ChildProcess game(gameRun(device, script));
     ASSERT_TRUE(game.started());
     std::this_thread::sleep_for(std::chrono::microseconds(random() % (runLength.count() * 5 / 4 + 1)));
     killedWhileRunning += game.killIfRunning() ? 1 : 0;
@@ -68,7 +74,7 @@ TEST(KillTest, ProgressAndSettingsFilesAreNeverTornByAKill) {
 
   // A run to its end that rewrites every file removes what the kills left behind.
   writeScript(script, {"choose Game/Game file/A", "choose Game/Game file/B"});
-  GameProcess last({device.folder(), script});
+  ChildProcess last(gameRun(device, script));
   ASSERT_EQ(last.wait(), 0) << last.errors();
   ASSERT_TRUE(watch.check()) << watch.failure();
   EXPECT_EQ(leftoverNames(device.folder()), "");

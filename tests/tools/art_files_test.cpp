@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "tools/art_decoded_image.h"
 
 namespace {
@@ -36,14 +37,8 @@ const std::vector<std::string> gifNames = {"background.gif", "digits.gif",  "til
 
 class ArtFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("cablora-art-test-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  fs::path folder_;
+  support::TempFolder scratch_;
+  const fs::path& folder_ = scratch_.path();
 };
 
 TEST_F(ArtFilesTest, ToolReproducesTheCommittedFilesByteForByte) {

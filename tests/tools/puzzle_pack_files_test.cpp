@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/temp_folder.h"
 #include "tests/tools/puzzle_boards.h"
 #include "tools/puzzles/pack_files.h"
 #include "tools/puzzles/pdb_file.h"
@@ -143,7 +144,8 @@ TEST(PuzzlePdb, RefusesMalformedFilesWithAMessage) {
 
 // The command itself answers a damaged file with its message and status 2, for info and verify.
 TEST(PuzzleTool, InfoAndVerifyRefuseMalformedFiles) {
-  const std::filesystem::path log = std::filesystem::temp_directory_path() / "cablora_puzzles_malformed.txt";
+  const support::TempFolder scratch;
+  const std::filesystem::path log = scratch.host("output.txt");
   for (const MalformedCase& c : kMalformed) {
     for (const char* command : {"info", "verify"}) {
       std::string line = std::string(CABLORA_PUZZLES_TOOL) + " " + command + " " + malformedPath(c.file) +
@@ -156,13 +158,12 @@ TEST(PuzzleTool, InfoAndVerifyRefuseMalformedFiles) {
       EXPECT_NE(output.find(c.message), std::string::npos) << line << "\n" << output;
     }
   }
-  std::filesystem::remove(log);
 }
 
 // unpack, then pack, through the command, gives back the shipped file's bytes.
 TEST(PuzzleTool, UnpackThenPackGivesTheSameFile) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "cablora_puzzles_round_trip";
-  std::filesystem::create_directories(dir);
+  const support::TempFolder scratch;
+  const std::filesystem::path& dir = scratch.path();
   const std::string shipped = std::string(CABLORA_SOURCE_DIR) + "/data/Cablora01.PDB";
   const std::string tool = CABLORA_PUZZLES_TOOL;
   ASSERT_EQ(std::system((tool + " unpack " + shipped + " -o " + (dir / "pack.txt").string()).c_str()), 0);
@@ -173,7 +174,6 @@ TEST(PuzzleTool, UnpackThenPackGivesTheSameFile) {
   ASSERT_TRUE(readFileBytes(shipped, before, error)) << error;
   ASSERT_TRUE(readFileBytes((dir / "again.pdb").string(), after, error)) << error;
   EXPECT_EQ(after, before);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(PuzzleTool, EverySubcommandHasHelp) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/temp_folder.h"
 #include "tests/tools/puzzle_boards.h"
 #include "tools/puzzles/pack_files.h"
 #include "tools/puzzles/pdb_file.h"
@@ -21,17 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh folder for one test, removed at its end.
-class Scratch {
+class Scratch : public support::TempFolder {
  public:
-  Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "cablora-puzzles-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~Scratch() { fs::remove_all(folder_); }
-  fs::path operator/(const std::string& name) const { return folder_ / name; }
-
- private:
-  fs::path folder_;
+  fs::path operator/(const std::string& name) const { return host(name); }
 };
 
 struct ToolRun {

@@ -9,29 +9,17 @@
 #include <vector>
 
 #include "script_parser.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-class ScriptFolder {
+// A folder for the scripts and the files they name, removed at the end.
+class ScriptFolder : public support::TempFolder {
  public:
-  ScriptFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cablora-rc-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~ScriptFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-  }
-  void write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
-  }
   rc::ScriptResult compile(const std::string& script, bool strict = false) const {
     write("test.rc", script);
-    return rc::compileScript(path_ / "test.rc", rc::ScriptOptions{strict});
+    return rc::compileScript(host("test.rc"), rc::ScriptOptions{strict});
   }
-
- private:
-  std::filesystem::path path_;
 };
 
 std::vector<uint8_t> bytesOf(std::initializer_list<int> values) {
