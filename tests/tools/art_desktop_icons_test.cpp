@@ -6,11 +6,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "tools/art/desktop_icons.h"
 #include "tools/art/icon_art.h"
 #include "tools/art/palette.h"
@@ -95,9 +95,8 @@ Png readPng(const std::filesystem::path& path) {
 }
 
 TEST(ArtDesktopIconsTest, TheWebIconsAreTheIconPictureAndTheMaskableOneStaysInsideTheSafeZone) {
-  char pattern[] = "/tmp/cablora-web-icons-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::filesystem::path folder = pattern;
+  const support::TempFolder temp;
+  const std::filesystem::path& folder = temp.path();
   std::string error;
   ASSERT_TRUE(art::writeWebIcons(folder.string(), error)) << error;
   const IndexedImage large = art::drawLargeIcon();
@@ -124,7 +123,6 @@ TEST(ArtDesktopIconsTest, TheWebIconsAreTheIconPictureAndTheMaskableOneStaysInsi
   EXPECT_EQ(seeThrough, 0);
   EXPECT_EQ(outside, 0);
   EXPECT_GT(drawn, 512 * 512 / 5) << "the picture fills much of the icon";
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
