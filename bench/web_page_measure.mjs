@@ -65,8 +65,14 @@ async function measureVisits(browser) {
     await first.close();
     log.length = 0;
     const second = await openGame(context, served.address);
-    await second.evaluate(() => new Promise((done) => setTimeout(done, 500)));
-    console.log(`second visit online: ${summary(log)}`);
+    // The browser checks the worker for a new build once the page has loaded.
+    await second.evaluate(() => new Promise((done) => setTimeout(done, 3000)));
+    console.log(`second visit online, a new tab: ${summary(log)}`);
+    log.length = 0;
+    await second.reload();
+    await waitForQuiet(second);
+    await second.evaluate(() => new Promise((done) => setTimeout(done, 3000)));
+    console.log(`second visit online, a reload: ${summary(log)}`);
     served.server.closeAllConnections();
     served.server.close();
     await context.setOffline(true);
