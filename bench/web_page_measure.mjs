@@ -25,8 +25,7 @@ function median(values) {
 // Everything a first visit downloads: the files the service worker keeps, and the worker itself.
 function precachedFiles() {
   const worker = readFileSync(join(webBuildDir, 'service-worker.js'), 'utf8');
-  const list = /const precached = \[([^\]]*)\]/.exec(worker)[1];
-  return ['service-worker.js', ...list.split(',').map((name) => name.trim().replace(/^'\.\/|'$/g, ''))];
+  return ['service-worker.js', ...Array.from(worker.matchAll(/^ {2}'\.\/([^']+)': '[0-9a-f]+',$/gm), (m) => m[1])];
 }
 
 function downloadSizes() {

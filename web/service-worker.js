@@ -5,14 +5,37 @@
 
 const build = '@CABLORA_BUILD@';
 const cacheName = 'cablora-' + build;
-const precached = [@CABLORA_PRECACHED@];
+// Every file of the build, with the SHA-256 of its contents.
+const precached = {
+@CABLORA_PRECACHED@
+};
 
-// Everything of the build is in the cache before this worker may take over. Each file is checked with
-// the server, so another build's copy in the browser's HTTP cache is never taken, but one the page has
-// just downloaded is (the server answers 304 Not Modified) rather than downloaded twice.
+function hex(buffer) {
+  return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, '0')).join('');
+}
+
+// One file into the cache, only as this build has it: a server that holds another build by now fails
+// the install, and the browser tries again with that build's worker.
+async function keep(cache, url) {
+  // Checked with the server, so another build's copy in the browser's HTTP cache is never taken, but
+  // one the page has just downloaded is (304 Not Modified) rather than downloaded twice.
+  const response = await fetch(new Request(url, { cache: 'no-cache' }));
+  if (!response.ok) throw new Error(`${url}: ${response.status}`);
+  const contents = await response.clone().arrayBuffer();
+  if (hex(await crypto.subtle.digest('SHA-256', contents)) !== precached[url]) {
+    throw new Error(`${url} is not the file of build ${build}`);
+  }
+  await cache.put(url, response);
+}
+
+// Everything of the build is in the cache before this worker may take over; a cache left incomplete goes.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) =>
-    cache.addAll(precached.map((url) => new Request(url, { cache: 'no-cache' })))));
+  event.waitUntil(caches.open(cacheName)
+    .then((cache) => Promise.all(Object.keys(precached).map((url) => keep(cache, url))))
+    .catch(async (error) => {
+      await caches.delete(cacheName);
+      throw error;
+    }));
 });
 
 // The caches of earlier builds go once this one serves the pages.

@@ -4,6 +4,7 @@
 // whole at a later load.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -129,23 +130,31 @@ test('a new build takes over at a later load, whole, and the old build\'s cache 
     const cacheNames = () => page.evaluate(() => caches.keys());
     const [firstCache] = await cacheNames();
 
-    // The second build: another page and another worker.
+    // The second build: another page and another worker. A worker whose files the server does not
+    // hold (a page of a third build) never takes over; the first build plays on, alone in the caches.
     const marked = readFileSync(join(folder, 'index.html'), 'utf8').replace('<title>', '<meta name="cablora-build" content="second">\n<title>');
     writeFileSync(join(folder, 'index.html'), marked);
-    const worker = readFileSync(join(folder, 'service-worker.js'), 'utf8');
-    writeFileSync(join(folder, 'service-worker.js'), worker.replace(/const build = '[0-9a-f]+'/, "const build = 'second'"));
-
-    // The running page stays the first build while the second one installs beside it.
-    await page.evaluate(async () => {
+    const worker = readFileSync(join(folder, 'service-worker.js'), 'utf8').replace(/const build = '[0-9a-f]+'/, "const build = 'second'");
+    writeFileSync(join(folder, 'service-worker.js'), worker);
+    // Whether the server's worker, once the browser looked for it, is installed and waits.
+    const installed = () => page.evaluate(async () => {
       const registration = await navigator.serviceWorker.getRegistration();
       await registration.update();
-      const installing = registration.installing || registration.waiting;
-      if (installing && installing.state !== 'installed') {
-        await new Promise((done) => installing.addEventListener('statechange', () => {
-          if (installing.state === 'installed') done();
-        }));
-      }
+      const worker = registration.installing || registration.waiting;
+      if (!worker || worker.state !== 'installing') return worker !== null && worker.state === 'installed';
+      return new Promise((done) => worker.addEventListener('statechange', () => {
+        if (worker.state !== 'installing') done(worker.state === 'installed');
+      }));
     });
+    assert.equal(await installed(), false, 'a worker whose files the server does not hold');
+    await reloadGame(page);
+    assert.equal(await build(), 'first');
+    assert.deepEqual(await cacheNames(), [firstCache]);
+    const pageHash = createHash('sha256').update(marked).digest('hex');
+    writeFileSync(join(folder, 'service-worker.js'), worker.replace(/('\.\/index\.html': ')[0-9a-f]+/, `$1${pageHash}`));
+
+    // The running page stays the first build while the second one installs beside it.
+    assert.equal(await installed(), true);
     assert.equal(await build(), 'first');
     assert.deepEqual((await cacheNames()).sort(), ['cablora-second', firstCache].sort());
 
