@@ -35,7 +35,13 @@ export function pageHandler(folder, { isolated = false, log = null } = {}) {
         return end(body, ...rest);
       };
     }
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
+    let path;
+    try {
+      path = normalize(decodeURIComponent(new URL('http://localhost' + request.url).pathname));
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
     const file = join(root, path.endsWith('/') ? join(path, 'index.html') : path);
     if (!file.startsWith(root) || !existsSync(file) || !statSync(file).isFile()) {
       response.writeHead(404).end();
