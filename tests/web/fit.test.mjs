@@ -4,8 +4,7 @@
 // the back gesture is the device's back key.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   canvasPixels, goldenDir, openGame, pictureDifference, pngPixels, press, removeFolder, runNative, tap,
@@ -26,30 +25,38 @@ async function boxes(page) {
 }
 
 // Pixels of the page as the display shows them, sampled at the centre of every game pixel, against a
-// PNG file of the screen: null when all are equal.
+// PNG file of the screen: null when all are equal. Both pictures are read in the page, which returns
+// only the count of game pixels that differ.
 async function shownDifference(page, expectedPath) {
   const { screen } = await boxes(page);
-  const folder = mkdtempSync(join(tmpdir(), 'cablora-fit-'));
-  try {
-    const shot = join(folder, 'shown.png');
-    await page.screenshot({ path: shot, scale: 'device' });
-    const shown = await pngPixels(page, shot);
-    const expected = await pngPixels(page, expectedPath);
-    const ratio = shown.width / page.viewportSize().width;
-    const step = screen.width * ratio / expected.width;
-    let differing = 0;
-    for (let y = 0; y < expected.height; y++) {
-      for (let x = 0; x < expected.width; x++) {
-        const at = (Math.floor(screen.y * ratio + (y + 0.5) * step) * shown.width +
-          Math.floor(screen.x * ratio + (x + 0.5) * step)) * 3;
-        const want = (y * expected.width + x) * 3;
-        if ([0, 1, 2].some((c) => shown.rgb[at + c] !== expected.rgb[want + c])) differing++;
+  const shot = (await page.screenshot({ scale: 'device' })).toString('base64');
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  const expected = readFileSync(expectedPath).toString('base64');
+  const differing = await page.evaluate(async ([shownPng, expectedPng, box, ratio]) => {
+    const pixels = async (encoded) => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + encoded;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return { width: image.width, height: image.height, rgba: context.getImageData(0, 0, image.width, image.height).data };
+    };
+    const shown = await pixels(shownPng);
+    const wanted = await pixels(expectedPng);
+    const step = box.width * ratio / wanted.width;
+    let count = 0;
+    for (let y = 0; y < wanted.height; y++) {
+      for (let x = 0; x < wanted.width; x++) {
+        const at = (Math.floor(box.y * ratio + (y + 0.5) * step) * shown.width +
+          Math.floor(box.x * ratio + (x + 0.5) * step)) * 4;
+        const want = (y * wanted.width + x) * 4;
+        if ([0, 1, 2].some((c) => shown.rgba[at + c] !== wanted.rgba[want + c])) count++;
       }
     }
-    return differing === 0 ? null : `${differing} game pixels differ`;
-  } finally {
-    removeFolder(folder);
-  }
+    return count;
+  }, [shot, expected, screen, ratio]);
+  return differing === 0 ? null : `${differing} game pixels differ`;
 }
 
 test('on a portrait phone the screen is 240x320 as wide as fits, crisp, with the soft keys under it', async () => {
