@@ -55,12 +55,6 @@ struct DeviceContext {
   RECT toSurface(const RECT& rect) const;
 };
 
-// The context of a handle; null for anything that is no live context.
-inline DeviceContext* findDeviceContext(HDC dc) {
-  GdiObject* object = findGdiObject(dc, GdiObject::Kind::DeviceContext);
-  return object ? object->context.get() : nullptr;
-}
-
 // A context that draws onto `surface` with its (0, 0) at `origin` (surface pixels), clipped to `clip`
 // (surface pixels, for example a window's visible region). It starts with the black pen, the white
 // brush and the stock font, takes no bitmaps, and is refused by DeleteDC. The shared form keeps the

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "device_gdi.h"
-#include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi_state.h"
 
 namespace device {

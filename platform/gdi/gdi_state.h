@@ -36,4 +36,10 @@ inline GdiObject* findGdiObject(const void* handle, GdiObject::Kind kind) {
   return object && object->kind == kind ? object : nullptr;
 }
 
+// The context of a handle; null for anything that is no live context.
+inline DeviceContext* findDeviceContext(HDC dc) {
+  GdiObject* object = findGdiObject(dc, GdiObject::Kind::DeviceContext);
+  return object ? object->context.get() : nullptr;
+}
+
 }  // namespace device

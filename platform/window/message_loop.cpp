@@ -96,19 +96,3 @@ BOOL IsDialogMessageW(HWND dialog, MSG* message) {
 }
 
 void PostQuitMessage(int exitCode) { requestQuit(exitCode); }
-
-BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (window && !findWindow(window)) return FALSE;
-  postToQueue(MSG{window, message, wParam, lParam, static_cast<DWORD>(deviceNowMs()), POINT{0, 0}});
-  return TRUE;
-}
-
-LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  Window* record = findWindow(window);
-  if (!record || !record->procedure) return 0;
-  return record->procedure(window, message, wParam, lParam);
-}
-
-LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return procedure ? procedure(window, message, wParam, lParam) : 0;
-}
