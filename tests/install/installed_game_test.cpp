@@ -96,7 +96,7 @@ class InstalledGame : public ::testing::Test {
   void TearDown() override { EXPECT_EQ(treeState(prefix()), before_) << "the install tree changed"; }
 
   static fs::path prefix() { return fs::path(root_->host()) / "stage" / "usr"; }
-  static fs::path installedGame() { return prefix() / "bin" / "cablora"; }
+  static fs::path installedGame() { return prefix() / "games" / "cablora"; }
   fs::path dataHome() const { return fs::path(home_.host()) / "data"; }
   fs::path gameFolder() const { return dataHome() / "cablora"; }
 

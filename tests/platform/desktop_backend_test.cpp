@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include "support/xvfb_run.h"
+#include "support/temp_folder.h"
 
 #ifdef CABLORA_HAS_DESKTOP
 #include "platform/backends/desktop/desktop_backend.h"
@@ -56,7 +57,11 @@ TEST(DesktopBackend, ADisplayThatDoesNotAnswerFailsAtOnceToo) {
 
 TEST(DesktopBackend, OpensShowsAndClosesAWindowUnderXvfb) {
   if (!hasProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
-  EXPECT_EQ(runProbe(support::xvfbRun() + " -s '-screen 0 1280x1024x24' " + std::string(CABLORA_DESKTOP_PROBE)), 0)
+  // A window opened without a scale keeps its size in the configuration folder: a temporary one here.
+  support::TempFolder config;
+  EXPECT_EQ(runProbe("XDG_CONFIG_HOME=" + config.host() + " " + support::xvfbRun() + " -s '-screen 0 1280x1024x24' " +
+                     std::string(CABLORA_DESKTOP_PROBE)),
+            0)
       << "the probe's messages are above";
 }
 #else

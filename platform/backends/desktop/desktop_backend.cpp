@@ -113,6 +113,9 @@ std::unique_ptr<DesktopBackend> DesktopBackend::create(int screenWidth, int scre
     return nullptr;
   }
   std::unique_ptr<DesktopBackend> backend(new DesktopBackend(screenWidth, screenHeight));
+  if (scale == 0) {
+    if (auto path = windowMemoryPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))) backend->memory_.emplace(*path);
+  }
   if (!backend->open(scale, error)) return nullptr;
   return backend;
 }
@@ -129,9 +132,11 @@ bool DesktopBackend::open(int scale, std::string& error) {
     error = std::string("cannot open the device's window: ") + SDL_GetError() + ". " + kHowToRunHeadless;
     return false;
   }
-  scale = chooseScale(width_, height_, scale);
-  window_ = SDL_CreateWindow("Cablora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale,
-                             height_ * scale, SDL_WINDOW_RESIZABLE);
+  const RememberedWindow first = firstWindow(scale);
+  window_ = SDL_CreateWindow("Cablora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.width, first.height,
+                             SDL_WINDOW_RESIZABLE | (first.isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  windowedWidth_ = first.width;
+  windowedHeight_ = first.height;
   raiseEvent_ = SDL_RegisterEvents(2);
   quitEvent_ = raiseEvent_ + 1;
   if (window_ != nullptr) SDL_SetWindowMinimumSize(window_, width_, height_);
@@ -147,6 +152,7 @@ bool DesktopBackend::open(int scale, std::string& error) {
   SDL_StopTextInput();
   SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
   SDL_EventState(SDL_TEXTEDITING, SDL_IGNORE);
+  gamepads_.start();
   refit();
   if (windowSurface_ == nullptr) {
     error = std::string("cannot draw in the device's window: ") + SDL_GetError() + ". " + kHowToRunHeadless;
@@ -155,10 +161,34 @@ bool DesktopBackend::open(int scale, std::string& error) {
   return true;
 }
 
+// The window a run opens with: the remembered one for this screen size, fitted into today's display,
+// or else the screen at the chosen scale.
+RememberedWindow DesktopBackend::firstWindow(int scale) const {
+  std::optional<RememberedWindow> remembered;
+  if (memory_) remembered = memory_->recall(width_, height_);
+  if (!remembered) {
+    scale = chooseScale(width_, height_, scale);
+    return RememberedWindow{width_ * scale, height_ * scale, false};
+  }
+  const SDL_Rect area = usableDisplayArea();
+  if (area.w > 0 && area.h > 0) {
+    remembered->width = std::min(remembered->width, area.w);
+    remembered->height = std::min(remembered->height, area.h);
+  }
+  remembered->width = std::max(remembered->width, width_);
+  remembered->height = std::max(remembered->height, height_);
+  return *remembered;
+}
+
 DesktopBackend::~DesktopBackend() {
+  if (memory_ && window_ != nullptr) {
+    const bool isFull = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    memory_->remember(width_, height_, RememberedWindow{windowedWidth_, windowedHeight_, isFull});
+  }
   quitWatcher_.reset();
   // Other copies' requests raise this window through SDL: they must end before SDL does.
   oneCopy_.reset();
+  gamepads_.stop();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -218,6 +248,12 @@ void DesktopBackend::refit() {
   ++windowUpdates_;
 }
 
+// Full screen takes the display's size; the size to come back to is the one the window had before.
+void DesktopBackend::noteWindowedSize() {
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+  SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+}
+
 void DesktopBackend::toggleFullScreen() {
   const bool isFull = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -228,22 +264,36 @@ bool DesktopBackend::waitInput(InputEvent& event, int timeoutMs) {
   // The program has run since the last wait and may have presented.
   wait_->noteDisplayUsed();
   for (;;) {
+    if (gamepads_.next(event, SDL_GetTicks64())) return true;
     SDL_Event sdlEvent;
-    int got;
-    if (timeoutMs < 0) {
-      got = wait_->next(sdlEvent, -1);
-      if (!got) {  // The event system itself failed: there will be no more input.
+    bool hasFailed = false;
+    if (!waitForEvent(sdlEvent, deadline, timeoutMs >= 0, hasFailed)) {
+      if (hasFailed) {  // The event system itself failed: there will be no more input.
         event = InputEvent{};
         return true;
       }
-    } else {
-      uint64_t now = SDL_GetTicks64();
-      got = wait_->next(sdlEvent, now >= deadline ? 0 : static_cast<int>(deadline - now));
-      if (!got) return false;
+      if (timeoutMs >= 0 && SDL_GetTicks64() >= deadline) return false;
+      continue;
     }
+    if (gamepads_.handle(sdlEvent, SDL_GetTicks64())) continue;
     if (translate(sdlEvent, event)) return true;
     if (mayHaveUsedTheDisplay(sdlEvent)) wait_->noteDisplayUsed();
   }
+}
+
+// One wait for an SDL event, until the deadline (when there is one) or until the pads must be looked
+// at: SDL reads pads only when it pumps, and the X connection says nothing about them, so a wait
+// that ends for the pads has the next one pump. False when the wait ended with no event.
+bool DesktopBackend::waitForEvent(SDL_Event& sdlEvent, uint64_t deadline, bool hasDeadline, bool& hasFailed) {
+  const uint64_t now = SDL_GetTicks64();
+  int waitMs = hasDeadline ? static_cast<int>(now >= deadline ? 0 : deadline - now) : -1;
+  const int padLookMs = gamepads_.msUntilNextLook(now);
+  const bool isForPads = padLookMs >= 0 && (waitMs < 0 || padLookMs < waitMs);
+  if (isForPads) waitMs = padLookMs;
+  if (wait_->next(sdlEvent, waitMs)) return true;
+  hasFailed = waitMs < 0;
+  if (isForPads) wait_->noteDisplayUsed();
+  return false;
 }
 
 // Whether handling an event the program never sees may have used the X connection: a raise, full
@@ -299,6 +349,7 @@ bool DesktopBackend::translate(const SDL_Event& sdlEvent, InputEvent& event) {
 bool DesktopBackend::translateWindowEvent(const SDL_Event& sdlEvent) {
   switch (sdlEvent.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      noteWindowedSize();
       refit();
       break;
     case SDL_WINDOWEVENT_EXPOSED:

@@ -1,12 +1,15 @@
 // The desktop backend: the device's screen in an SDL2 window, enlarged by a whole-number scale, with the
-// mouse as the stylus and the keyboard as the device's keys.
+// mouse as the stylus and the keyboard and gamepads as the device's keys.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backends/backend.h"
 #include "platform/backends/desktop/display_wait.h"
+#include "platform/backends/desktop/gamepad_input.h"
+#include "platform/backends/desktop/window_memory.h"
 #include "platform/backends/desktop/window_fit.h"
 #include "platform/backends/host/external_opener.h"
 #include "platform/backends/host/one_copy_socket.h"
@@ -25,7 +28,8 @@ class DesktopBackend : public Backend {
   // Opens the window, or returns null with a message (that says how to run without a window) in
   // `error`. Without a display it fails at once instead of waiting for one. `scale` 0 asks for the
   // largest whole-number scale whose window fits the display's usable area; a larger scale than that
-  // is reduced to it, with a warning on stderr.
+  // is reduced to it, with a warning on stderr. Without a scale the window also comes back at the size
+  // and full screen it had when this screen size was last played, and keeps them for the next run.
   static std::unique_ptr<DesktopBackend> create(int screenWidth, int screenHeight, int scale, std::string& error);
   ~DesktopBackend() override;
   DesktopBackend(const DesktopBackend&) = delete;
@@ -49,10 +53,15 @@ class DesktopBackend : public Backend {
   const WindowFit& fit() const { return fit_; }
   // How many times the window's pixels were sent to the display.
   int windowUpdates() const { return windowUpdates_; }
+  // The gamepads the device takes keys from.
+  const GamepadInput& gamepads() const { return gamepads_; }
 
  private:
   DesktopBackend(int screenWidth, int screenHeight);
   bool open(int scale, std::string& error);
+  RememberedWindow firstWindow(int scale) const;
+  void noteWindowedSize();
+  bool waitForEvent(SDL_Event& sdlEvent, uint64_t deadline, bool hasDeadline, bool& hasFailed);
   void refit();
   void drawScaled(int left, int top, int right, int bottom);
   void toggleFullScreen();
@@ -72,6 +81,10 @@ class DesktopBackend : public Backend {
   uint32_t quitEvent_ = 0;
   bool isStylusDown_ = false;
   int windowUpdates_ = 0;
+  GamepadInput gamepads_;
+  std::optional<WindowMemory> memory_;  // none when a scale was asked for, or no configuration folder is known
+  int windowedWidth_ = 0;  // the window's size when last not full screen, which is what a next run restores
+  int windowedHeight_ = 0;
   // Declared before the threads below that wake it, so it outlives them.
   std::unique_ptr<DisplayWait> wait_ = std::make_unique<DisplayWait>();
   struct QuitWatcher;

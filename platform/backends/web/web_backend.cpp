@@ -122,6 +122,7 @@ bool WebBackend::takeQueuedInput(InputEvent& event) {
     case kWebKeyDown: event.kind = InputEvent::Kind::KeyDown; break;
     case kWebKeyUp: event.kind = InputEvent::Kind::KeyUp; break;
     case kWebWheel: event.kind = InputEvent::Kind::Wheel; break;
+    case kWebQuit: event.kind = InputEvent::Kind::Quit; break;
     default: return false;
   }
   // The page keeps the stylus on the screen: a drag that leaves the canvas is held at its edge.

@@ -15,7 +15,7 @@ mergeInto(LibraryManager.library, {
     queue: [],
     wheelRest: 0,           // the wheel's turn not handed on yet, less than a notch (in 300ths of one)
     wake: null,
-    written: false,
+    switchingOff: false,    // the device switches off: its pauses and timed waits pass at once
     persistent: false,
     current: null,
     state: {
@@ -31,7 +31,8 @@ mergeInto(LibraryManager.library, {
       sleptMs: 0,           // time the program asked to sleep (its pauses and animations)
       saving: false,        // the folder is being written to the browser's storage
       saves: 0,             // writes of the folder to the browser's storage that have finished
-      saveError: '',
+      saveError: '',        // why the last write to the storage failed ('' when it did not)
+      otherCopy: false,     // the game runs in another page of this browser: this one waits
       ended: false,
       exitCode: null,
       handled: [],          // the latest inputs: {kind, cpuMs}, the program's time on each one
@@ -248,41 +249,11 @@ mergeInto(LibraryManager.library, {
       if (state.waits > 0 && state.firstFrameMs < 0) state.firstFrameMs = end;
     },
 
-    // Notes every change the program makes to a file or folder, so that a wait only looks for changes to
-    // save after a write: searching the folder costs more than the rest of a tap.
-    watchWrites: function() {
-      ['write', 'rename', 'unlink', 'rmdir', 'mkdir', 'truncate', 'ftruncate', 'utime', 'symlink', 'chmod']
-          .forEach(function(name) {
-            var original = FS[name];
-            FS[name] = function() {
-              CabloraPage.written = true;
-              return original.apply(FS, arguments);
-            };
-          });
-      // Opened for writing, or created or emptied by opening.
-      var open = FS.open;
-      FS.open = function(path, flags) {
-        var writing = typeof flags === 'string' ? flags !== 'r' : (flags & (0x3 | 0x40 | 0x200)) !== 0;
-        if (writing) CabloraPage.written = true;
-        return open.apply(FS, arguments);
-      };
-    },
-
-    // Writes the folder to the browser's storage when the program changed something in it since the last
-    // write. Called whenever the program waits or sleeps, which it does after every file it writes and
-    // before it takes any further input, so progress and settings reach the storage as they are saved. A
-    // change made during a write is saved when that write ends.
+    // Writes what the program changed in its folder to the browser's storage. Called whenever the
+    // program waits or sleeps, which it does after every file it writes and before it takes any further
+    // input, so progress and settings reach the storage as they are saved.
     saveIfChanged: function() {
-      var state = CabloraPage.state;
-      if (!CabloraPage.persistent || !CabloraPage.written || state.saving) return;
-      CabloraPage.written = false;
-      state.saving = true;
-      FS.syncfs(false, function(error) {
-        state.saving = false;
-        if (error) state.saveError = String(error);
-        state.saves++;
-        CabloraPage.saveIfChanged();
-      });
+      CabloraFolder.save();
     },
 
     // The program's time on an input: every resumption of the program from taking it until the next
@@ -401,7 +372,8 @@ mergeInto(LibraryManager.library, {
         if (timer !== null) clearTimeout(timer);
         CabloraPage.resume(wakeUp);
       };
-      if (CabloraPage.queue.length) {
+      // While the device switches off, nothing waits for the clock: the page may be going away.
+      if (CabloraPage.queue.length || (CabloraPage.switchingOff && timeoutMs >= 0)) {
         CabloraPage.wake();
         return;
       }
@@ -413,6 +385,10 @@ mergeInto(LibraryManager.library, {
   cablora_sleep: function(ms) {
     return Asyncify.handleSleep(function(wakeUp) {
       CabloraPage.saveIfChanged();
+      if (CabloraPage.switchingOff) {
+        wakeUp();
+        return;
+      }
       CabloraPage.state.sleptMs += ms;
       setTimeout(function() { CabloraPage.resume(wakeUp); }, ms);
     });
@@ -425,18 +401,14 @@ mergeInto(LibraryManager.library, {
   // The program's folder is the one saved in the browser, loaded here before start-up. A page that
   // holds the game may set window.cabloraFolder = {files: {name: Uint8Array}} before the script loads:
   // those files then stand in for the shipped packs and go into the folder where it lacks them.
-  cablora_load_folder__deps: ['$CabloraPage', '$IDBFS'],
+  // Nothing of the folder is read before this page holds it (see CabloraFolder.claim).
+  cablora_load_folder__deps: ['$CabloraPage', '$CabloraFolder'],
   cablora_load_folder: function(pathPointer) {
     var path = UTF8ToString(pathPointer);
     var given = window.cabloraFolder && window.cabloraFolder.files;
     return Asyncify.handleSleep(function(wakeUp) {
-      try { FS.mkdir(path); } catch (error) { /* already there */ }
-      FS.mount(IDBFS, {}, path);
-      CabloraPage.watchWrites();
-      FS.syncfs(true, function(error) {
-        if (error) CabloraPage.state.saveError = String(error);
-        CabloraPage.persistent = !error;
-        CabloraPage.written = false;
+      CabloraFolder.watchPageEnd();
+      CabloraFolder.claim(function() { CabloraFolder.load(path, function() {
         if (!given) {
           wakeUp(1);
           return;
@@ -446,7 +418,7 @@ mergeInto(LibraryManager.library, {
           if (present.indexOf(name.toLowerCase()) < 0) FS.writeFile(path + '/' + name, given[name]);
         });
         wakeUp(0);
-      });
+      }); });
     });
   },
 
@@ -474,11 +446,12 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  cablora_ended__deps: ['$CabloraPage'],
+  cablora_ended__deps: ['$CabloraPage', '$CabloraFolder'],
   cablora_ended: function(exitCode) {
-    CabloraPage.saveIfChanged();
     CabloraPage.state.ended = true;
     CabloraPage.state.exitCode = exitCode;
+    CabloraFolder.running = false;
+    CabloraFolder.save();
     var note = document.getElementById('cablora-ended');
     if (note) note.hidden = false;
   },

@@ -13,6 +13,8 @@ enum WebInputKind : int32_t {
   kWebKeyDown = 4,
   kWebKeyUp = 5,
   kWebWheel = 6,
+  // The page is going away, or its tools need the folder: the device switches off.
+  kWebQuit = 7,
 };
 
 // The screen size that the page's address asks for (?screen=WxH), 0 when it asks for none.
