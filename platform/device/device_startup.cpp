@@ -17,7 +17,12 @@ bool useProgramFolder(const std::string& folder, std::string& error) {
     return false;
   }
   std::filesystem::path absolute = std::filesystem::absolute(folder, code);
-  setProgramFolder(code ? folder : absolute.lexically_normal().string());
+  const std::string hostFolder = code ? folder : absolute.lexically_normal().string();
+  if (std::optional<std::string> problem = programPathProblem(hostFolder)) {
+    error = *problem;
+    return false;
+  }
+  setProgramFolder(hostFolder);
   return true;
 }
 

@@ -39,5 +39,7 @@ class JsonObject {
 
 // A JSON string literal, quotes included. Malformed UTF-8 becomes U+FFFD.
 std::string jsonString(std::string_view utf8);
+// A UTF-16 text as a JSON string: UTF-8, with each lone surrogate written as its \u escape.
+std::string jsonString(std::u16string_view text);
 
 }  // namespace device

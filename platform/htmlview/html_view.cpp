@@ -95,6 +95,16 @@ void stylusMove(HWND view, HtmlViewState& state, POINT point) {
   if (state.hasDragged && state.scrollTo(state.pressScrollY - dy)) InvalidateRect(view, nullptr, FALSE);
 }
 
+// What the view hands to the shell: a web or mail address written exactly so ("http://" or
+// "mailto://" in lower case, with more behind it), or a name without a scheme, such as a page of the
+// program's folder. Any other address (an empty "http://", "HTTP://...") the view keeps to itself and
+// does not open.
+bool isOpenedOutside(std::u16string_view target) {
+  for (std::u16string_view scheme : {std::u16string_view(u"http://"), std::u16string_view(u"mailto://")})
+    if (target.size() > scheme.size() && target.starts_with(scheme)) return true;
+  return target.find(u':') == std::u16string_view::npos;
+}
+
 void stylusUp(HWND view, HtmlViewState& state, POINT point) {
   if (!state.isPressed) return;
   state.isPressed = false;
@@ -102,7 +112,7 @@ void stylusUp(HWND view, HtmlViewState& state, POINT point) {
   const int link = state.pressedLink;
   if (state.hasDragged || link < 0 || linkUnder(state, point) != link) return;
   const std::u16string target = state.document.links[static_cast<size_t>(link)];
-  if (notifyParent(view, NM_HOTSPOT, target, 0) != 0) return;
+  if (notifyParent(view, NM_HOTSPOT, target, 0) != 0 || !isOpenedOutside(target)) return;
   // The parent left the link to the view, which shows one page only: the device's shell opens it
   // outside, if it is an address or a page the device may show.
   SHELLEXECUTEINFO request{};

@@ -21,12 +21,12 @@ std::string joinHost(const std::string& folder, const std::string& name) {
 // first case variant in byte order; nullopt when there is neither.
 std::optional<std::string> findEntry(const std::string& folder, const std::u16string& element) {
   std::error_code error;
-  std::string exact = utf8FromUtf16(element);
+  std::string exact = hostNameFromUtf16(element);
   if (std::filesystem::exists(std::filesystem::symlink_status(joinHost(folder, exact), error))) return exact;
   std::optional<std::string> best;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::string name = it->path().filename().string();
-    if (!equalIgnoringCase(utf16FromUtf8(name), element)) continue;
+    if (!equalIgnoringCase(utf16FromHostName(name), element)) continue;
     if (!best || name < *best) best = name;
   }
   return best;
@@ -61,7 +61,7 @@ std::optional<ResolvedPath> resolveDevicePath(std::u16string_view devicePath) {
     std::optional<std::string> found;
     if (resolved.exists) found = findEntry(resolved.hostPath, element);
     if (!found) resolved.exists = false;
-    resolved.hostPath = joinHost(resolved.hostPath, found ? *found : utf8FromUtf16(element));
+    resolved.hostPath = joinHost(resolved.hostPath, found ? *found : hostNameFromUtf16(element));
   }
   return resolved;
 }
@@ -81,7 +81,7 @@ std::u16string devicePathFromHostPath(const std::string& hostPath) {
     std::string name = element.string();
     if (name.empty() || name == "/" || name == ".") continue;
     device += u'\\';
-    device += utf16FromUtf8(name);
+    device += utf16FromHostName(name);
   }
   return device.empty() ? u"\\" : device;
 }

@@ -9,14 +9,17 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 namespace device {
 namespace {
 
-// Temporary names are hidden (a leading dot), carry the target's name, and end in a suffix that no
-// data file's pattern matches: ".NAME.TOKEN.rewrite~".
+// Temporary names are hidden (a leading dot), short whatever the target's length, so one always fits
+// where the target's name fits, and end in a suffix that no data file's pattern matches:
+// ".HASH.TOKEN.rewrite~", where HASH stands for the target's name, so the clean-up of one target's
+// leftovers leaves other files' alone.
 constexpr std::string_view kSuffix = ".rewrite~";
 
 std::string folderOf(const std::string& path) {
@@ -29,7 +32,7 @@ std::string nameOf(const std::string& path) { return path.substr(path.rfind('/')
 
 std::string temporaryPrefix(const std::string& targetPath) {
   std::string folder = folderOf(targetPath);
-  return (folder == "/" ? "/" : folder + "/") + "." + nameOf(targetPath) + ".";
+  return (folder == "/" ? "/" : folder + "/") + replacementNamePrefix(nameOf(targetPath));
 }
 
 // A rewrite through a symbolic link rewrites the file the link points to, as an in-place write did.
@@ -42,8 +45,7 @@ std::string followLink(const std::string& path) {
 
 // Whether `name` is a temporary file of a rewrite of the target named `targetName`.
 bool isTemporaryOf(std::string_view name, const std::string& targetName) {
-  if (!isReplacementName(name) || name.size() <= targetName.size() + 2 + kSuffix.size()) return false;
-  return name.substr(1, targetName.size()) == targetName && name[targetName.size() + 1] == '.';
+  return isReplacementName(name) && name.starts_with(replacementNamePrefix(targetName));
 }
 
 // A rewrite holds a lock on its temporary file while it is open, so only the leftovers of a process
@@ -79,6 +81,15 @@ void copyPermissions(const std::string& targetPath, int fd) {
   if (stat(targetPath.c_str(), &info) == 0) fchmod(fd, info.st_mode & 07777);
 }
 
+// Another process's clean-up may take a file for a leftover in the moment between its creation and
+// its lock, and remove it: the file is ours only when this process holds the lock and the name is
+// still the file's.
+bool isLockedUnderItsName(int fd, const std::string& path) {
+  struct stat opened {}, named {};
+  return flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 int createTemporary(const std::string& targetPath, bool read, std::string& temporaryPath) {
   // The process's, not the device's: a name must never come again in this process, not even for a
   // device started after another one, whose temporary file may still lie in the same folder.
@@ -89,11 +100,9 @@ int createTemporary(const std::string& targetPath, bool read, std::string& tempo
     std::snprintf(token, sizeof token, "%x-%x", static_cast<unsigned>(getpid()), counter++);
     temporaryPath = temporaryPrefix(targetPath) + token + std::string(kSuffix);
     int fd = open(temporaryPath.c_str(), mode, 0644);
-    if (fd >= 0) {
-      flock(fd, LOCK_EX | LOCK_NB);
-      return fd;
-    }
-    if (errno != EEXIST) return -1;
+    if (fd < 0 && errno != EEXIST) return -1;
+    if (fd >= 0 && isLockedUnderItsName(fd, temporaryPath)) return fd;
+    if (fd >= 0) close(fd);
   }
   return -1;
 }
@@ -105,7 +114,39 @@ void flushFolder(const std::string& path) {
   close(fd);
 }
 
+bool flushAndClose(int descriptor, const FileReplacement& replacement) {
+  bool flushed = !replacement.writeFailed && fsync(descriptor) == 0;
+  return close(descriptor) == 0 && flushed;
+}
+
+// `lockHolder` shares the temporary file's lock and is closed only once the file has its final name
+// (or is gone): until then another process's clean-up of leftovers must not take it for one.
+void settle(int lockHolder, const FileReplacement& replacement, bool isInPlace) {
+  if (isInPlace) flushFolder(replacement.targetPath);
+  else unlink(replacement.temporaryPath.c_str());
+  if (lockHolder >= 0) close(lockHolder);
+}
+
+// True when the target exists afterwards, the new file's or one made first by another process. A file
+// system without hard links (the web page's in-memory one) gets a rename when the name is free, where
+// only one process runs anyway.
+bool linkWithoutReplacing(const FileReplacement& replacement) {
+  if (link(replacement.temporaryPath.c_str(), replacement.targetPath.c_str()) == 0 || errno == EEXIST) return true;
+  if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+  struct stat existing {};
+  if (lstat(replacement.targetPath.c_str(), &existing) == 0) return true;
+  return rename(replacement.temporaryPath.c_str(), replacement.targetPath.c_str()) == 0;
+}
+
 }  // namespace
+
+std::string replacementNamePrefix(std::string_view targetName) {
+  uint64_t hash = 1469598103934665603ull;  // 64-bit FNV-1a
+  for (unsigned char c : targetName) hash = (hash ^ c) * 1099511628211ull;
+  char prefix[24];
+  std::snprintf(prefix, sizeof prefix, ".%016llx.", static_cast<unsigned long long>(hash));
+  return prefix;
+}
 
 bool isReplacementName(std::string_view hostName) {
   return hostName.size() > 1 + kSuffix.size() && hostName[0] == '.' && hostName.ends_with(kSuffix);
@@ -122,14 +163,20 @@ int openReplacement(const std::string& targetPath, bool read, FileReplacement& r
 }
 
 bool finishReplacement(int descriptor, const FileReplacement& replacement) {
-  bool flushed = !replacement.writeFailed && fsync(descriptor) == 0;
-  bool closed = close(descriptor) == 0;
-  if (!flushed || !closed || rename(replacement.temporaryPath.c_str(), replacement.targetPath.c_str()) != 0) {
-    unlink(replacement.temporaryPath.c_str());
-    return false;
-  }
-  flushFolder(replacement.targetPath);
-  return true;
+  const int lockHolder = dup(descriptor);
+  bool isInPlace = flushAndClose(descriptor, replacement) &&
+                   rename(replacement.temporaryPath.c_str(), replacement.targetPath.c_str()) == 0;
+  settle(lockHolder, replacement, isInPlace);
+  return isInPlace;
+}
+
+bool finishCreation(int descriptor, const FileReplacement& replacement) {
+  const int lockHolder = dup(descriptor);
+  // link(2) never replaces: a target that another process made meanwhile stays as it is.
+  bool isInPlace = flushAndClose(descriptor, replacement) && linkWithoutReplacing(replacement);
+  unlink(replacement.temporaryPath.c_str());
+  settle(lockHolder, replacement, isInPlace);
+  return isInPlace;
 }
 
 void abandonReplacement(int descriptor, const FileReplacement& replacement) {

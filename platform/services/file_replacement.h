@@ -27,8 +27,17 @@ int openReplacement(const std::string& targetPath, bool read, FileReplacement& r
 // the new bytes took the target's place.
 bool finishReplacement(int descriptor, const FileReplacement& replacement);
 
+// Ends a rewrite like finishReplacement, but gives the new file the target's name only when no file
+// has it yet, atomically: a target that exists (made meanwhile by another process, say) is kept. True
+// when the target exists in the end, whichever file it is.
+bool finishCreation(int descriptor, const FileReplacement& replacement);
+
 // Removes the temporary file without touching the target, and closes `descriptor`.
 void abandonReplacement(int descriptor, const FileReplacement& replacement);
+
+// The start of every temporary file name of a rewrite of the host file named `targetName`: a dot and
+// a hash of the name, whatever its length (".0123456789abcdef.").
+std::string replacementNamePrefix(std::string_view targetName);
 
 // Whether a host file name is that of a rewrite's temporary file; folder searches never report them.
 bool isReplacementName(std::string_view hostName);

@@ -55,7 +55,7 @@ std::vector<WIN32_FIND_DATAW> searchFolder(const std::string& hostFolder, std::u
   for (std::filesystem::directory_iterator it(hostFolder, error), end; !error && it != end; it.increment(error)) {
     std::string hostName = it->path().filename().string();
     if (isReplacementName(hostName)) continue;
-    std::u16string name = utf16FromUtf8(hostName);
+    std::u16string name = utf16FromHostName(hostName);
     if (!matchesWildcard(pattern, name)) continue;
     if (std::optional<WIN32_FIND_DATAW> record = findRecord(it->path().string(), name))
       matches.emplace_back(std::move(hostName), *record);

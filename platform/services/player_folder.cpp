@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <set>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <system_error>
 
+#include "platform/services/file_replacement.h"
+#include "platform/services/program_path.h"
 #include "platform/services/shared_data_folder.h"
 
 namespace device {
@@ -33,28 +38,75 @@ bool isShippedDataFile(const fs::directory_entry& entry) {
   return name == kPageName || (name.size() > 4 && name.ends_with(".pdb"));
 }
 
-// The names in the folder, folded to lower case: the device finds files without regard to case, so
-// a player's "CABLORA.PDB" is the shipped Cablora.pdb.
-std::set<std::string> foldedNames(const fs::path& folder) {
-  std::set<std::string> names;
+// The entries of the folder by their names folded to lower case: the device finds files without
+// regard to case, so a player's "CABLORA.PDB" is the shipped Cablora.pdb.
+std::map<std::string, fs::directory_entry> entriesByFoldedName(const fs::path& folder) {
+  std::map<std::string, fs::directory_entry> entries;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-    names.insert(lowerCase(entry.path().filename().string()));
-  return names;
+    entries.emplace(lowerCase(entry.path().filename().string()), entry);
+  return entries;
 }
 
-// Copies under a name the catalogue never lists, then renames: an interrupted copy never leaves a
-// short pack that would count as the player's from then on.
-bool copyIn(const fs::path& source, const fs::path& target, std::string& error) {
-  fs::path partial = target.parent_path() / ".";
-  partial += target.filename().string() + ".seeding";
-  std::error_code code;
-  fs::copy_file(source, partial, fs::copy_options::overwrite_existing, code);
-  if (!code) fs::rename(partial, target, code);
-  if (!code) return true;
-  error = "cannot copy " + source.string() + " into " + target.parent_path().string() + ": " + code.message();
-  fs::remove(partial, code);
+std::optional<std::string> readWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) return std::nullopt;
+  return bytes;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Writes `bytes` to a temporary file of this process's own and gives it the target's name at once, so
+// a file appears whole or not at all, whatever other copies seeding at the same moment do. A pack is
+// only created (one that another copy put there first stays); the page replaces the one there.
+bool placeFile(const fs::path& target, const std::string& bytes, bool isReplacing) {
+  FileReplacement replacement;
+  int fd = openReplacement(target.string(), false, replacement);
+  if (fd < 0) return false;
+  replacement.writeFailed = !writeAll(fd, bytes);
+  return isReplacing ? finishReplacement(fd, replacement) : finishCreation(fd, replacement);
+}
+
+bool copyIn(const fs::path& source, const fs::path& target, bool isReplacing, std::string& error) {
+  const std::optional<std::string> bytes = readWhole(source);
+  if (bytes && placeFile(target, *bytes, isReplacing)) return true;
+  error = "cannot copy " + source.string() + " into " + target.parent_path().string() + ": " + std::strerror(errno);
   return false;
+}
+
+// A name that is not a file but matches a shipped one in some case keeps it out: the device could not
+// tell the two apart. The player is told what to do.
+void sayInTheWay(const std::string& shippedName, const fs::directory_entry& inTheWay) {
+  std::fprintf(stderr,
+               "cablora: %s is not copied into %s: %s is in the way and is not a file; move or rename it to "
+               "have the shipped one\n",
+               shippedName.c_str(), inTheWay.path().parent_path().c_str(), inTheWay.path().filename().c_str());
+}
+
+// Seeds one shipped file. A pack that is there stays the player's; the page is ours and follows the
+// shipped copy, under the name it has in the folder.
+bool seedOne(const fs::directory_entry& shipped, const fs::path& folder,
+             const std::map<std::string, fs::directory_entry>& present, std::string& error) {
+  const std::string name = shipped.path().filename().string();
+  const auto found = present.find(lowerCase(name));
+  if (found == present.end()) return copyIn(shipped.path(), folder / name, false, error);
+  std::error_code code;
+  if (!found->second.is_regular_file(code)) {
+    sayInTheWay(name, found->second);
+    return true;
+  }
+  if (lowerCase(name) != kPageName || readWhole(shipped.path()) == readWhole(found->second.path())) return true;
+  return copyIn(shipped.path(), found->second.path(), true, error);
 }
 
 }  // namespace
@@ -67,13 +119,10 @@ std::optional<std::string> playerFolderLocation(const char* xdgDataHome, const c
 
 bool seedPlayerFolder(const std::string& folder, const std::string& sharedFolder, std::string& error) {
   if (sharedFolder.empty()) return true;
-  const std::set<std::string> present = foldedNames(folder);
+  const std::map<std::string, fs::directory_entry> present = entriesByFoldedName(folder);
   std::error_code code;
-  for (const fs::directory_entry& entry : fs::directory_iterator(sharedFolder, code)) {
-    const std::string name = entry.path().filename().string();
-    if (!isShippedDataFile(entry) || present.contains(lowerCase(name))) continue;
-    if (!copyIn(entry.path(), fs::path(folder) / name, error)) return false;
-  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(sharedFolder, code))
+    if (isShippedDataFile(entry) && !seedOne(entry, folder, present, error)) return false;
   return true;
 }
 
@@ -91,6 +140,10 @@ std::optional<std::string> preparePlayerFolder(std::string& error) {
   }
   if (access(folder->c_str(), W_OK | X_OK) != 0) {
     error = "cannot write in the game's folder " + *folder + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  if (std::optional<std::string> problem = programPathProblem(*folder)) {
+    error = *problem;
     return std::nullopt;
   }
   if (!seedPlayerFolder(*folder, sharedDataFolder(), error)) return std::nullopt;

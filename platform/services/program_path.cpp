@@ -32,7 +32,17 @@ std::u16string programDevicePath() {
   std::string name = settings().name.value_or(executable.filename().string());
   std::u16string path = devicePathFromHostPath(folder);
   if (path != u"\\") path += u'\\';
-  return path + utf16FromUtf8(name);
+  return path + utf16FromHostName(name);
+}
+
+std::optional<std::string> programPathProblem(const std::string& hostFolder) {
+  std::u16string folder = devicePathFromHostPath(hostFolder);
+  if (folder != u"\\") folder += u'\\';
+  const std::string name = settings().name.value_or(std::filesystem::path(executableHostPath()).filename().string());
+  const size_t length = folder.size() + utf16FromHostName(name).size();
+  if (length < static_cast<size_t>(MAX_PATH)) return std::nullopt;
+  return "the folder " + hostFolder + " is too deep for the device: the program's path there would be " +
+         std::to_string(length) + " characters, past the device's limit of " + std::to_string(MAX_PATH - 1);
 }
 
 }  // namespace device

@@ -1,6 +1,7 @@
 // The program's own device path, as GetModuleFileNameW reports it, and the device options that set it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace device {
@@ -16,5 +17,9 @@ std::string executableHostPath();
 
 // "<program folder as a device path>\<program name>".
 std::u16string programDevicePath();
+
+// Why a host folder cannot be the program's folder on this device: the program's path there would
+// not fit the device's paths (MAX_PATH characters with the terminator). nullopt when it fits.
+std::optional<std::string> programPathProblem(const std::string& hostFolder);
 
 }  // namespace device

@@ -7,6 +7,8 @@ namespace device {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+// A host name's byte that is not part of good UTF-8 becomes the lone surrogate U+DC00 + byte.
+constexpr char16_t kLoneByteBase = 0xDC00;
 
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -86,6 +88,37 @@ std::u16string utf16FromUtf8(std::string_view text) {
   out.reserve(text.size());
   bool ok = true;
   for (size_t i = 0; i < text.size();) appendUtf16(out, decodeUtf8(text, i, ok));
+  return out;
+}
+
+std::u16string utf16FromHostName(std::string_view name) {
+  std::u16string out;
+  out.reserve(name.size());
+  for (size_t i = 0; i < name.size();) {
+    const size_t start = i;
+    bool ok = true;
+    const char32_t c = decodeUtf8(name, i, ok);
+    if (ok) {
+      appendUtf16(out, c);
+    } else {
+      // Only the first byte of a bad sequence is taken; what follows may start a good one.
+      out += static_cast<char16_t>(kLoneByteBase + static_cast<uint8_t>(name[start]));
+      i = start + 1;
+    }
+  }
+  return out;
+}
+
+std::string hostNameFromUtf16(std::u16string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i];
+    const bool isPaired = c >= 0xD800 && c <= 0xDBFF && i + 1 < name.size() && name[i + 1] >= 0xDC00 && name[i + 1] <= 0xDFFF;
+    if (!isPaired && c >= kLoneByteBase + 0x80 && c <= kLoneByteBase + 0xFF) out += static_cast<char>(c - kLoneByteBase);
+    else if (isPaired) appendUtf8(out, 0x10000 + ((c - 0xD800) << 10) + (name[++i] - 0xDC00));
+    else appendUtf8(out, c >= 0xD800 && c <= 0xDFFF ? kReplacement : c);
+  }
   return out;
 }
 

@@ -24,7 +24,7 @@ const HWND kRemoteWindow = toHandle<HWND>(static_cast<uintptr_t>(HandleKind::Win
 std::string folded(const std::u16string& text) {
   std::u16string result = text;
   for (char16_t& c : result) c = foldCase(c);
-  return utf8FromUtf16(result);
+  return hostNameFromUtf16(result);  // two host folders never share a key
 }
 
 std::string programFolderKey() {

@@ -8,6 +8,7 @@
 
 #include "board/board.h"
 #include "board_builder.h"
+#include "support/test_seed.h"
 
 namespace {
 
@@ -56,8 +57,7 @@ TEST(BoardAddressing, WrapAroundJoinsOppositeEdges) {
 }
 
 TEST(BoardAddressing, WrapAroundIsFloorModuloForAnyValue) {
-  unsigned seed = std::random_device{}();
-  std::printf("seed %u\n", seed);
+  const unsigned seed = support::testSeed();
   std::mt19937 random(seed);
   std::uniform_int_distribution<int32_t> any(INT_MIN, INT_MAX);
   Board board = numberedBoard(WrapMode);

@@ -8,6 +8,7 @@
 
 #include "board/board.h"
 #include "board_builder.h"
+#include "support/test_seed.h"
 
 namespace {
 
@@ -155,8 +156,7 @@ Board randomBoard(std::mt19937& random, uint8_t mode) {
 }
 
 TEST(BoardPower, PowerReachesExactlyThePiecesLinkedToAServerInAnyScanOrder) {
-  unsigned seed = std::random_device{}();
-  std::printf("seed %u\n", seed);
+  const unsigned seed = support::testSeed();
   std::mt19937 random(seed);
   for (int round = 0; round < 400; ++round) {
     uint8_t mode = round % 2 ? WrapMode : StandardMode;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -81,6 +83,38 @@ TEST(OneCopy, ACopyStartedAfterTheFirstEndedRuns) {
     ASSERT_TRUE(support::awaitFile(device.folder() / (std::string(name) + ".png"))) << copy.errors();
     script.end();
     EXPECT_EQ(copy.awaitExit(), 0);
+  }
+}
+
+// Two copies started together on a player's folder that does not exist yet both seed it: each pack
+// must appear whole (never cut by the other copy), neither copy fails, and one runs while the other
+// finds it and ends. The running one waits on its script, so the pair is truly side by side.
+TEST(OneCopy, PairsStartedOnAFreshPlayersFolderSeedItWholeAndLeaveOneRunning) {
+  const std::filesystem::path shipped = CABLORA_SOURCE_DATA;
+  for (int pair = 0; pair < 20; ++pair) {
+    SCOPED_TRACE("pair " + std::to_string(pair));
+    e2e::GameDevice outside;
+    std::vector<std::unique_ptr<ScriptPipe>> scripts;
+    std::vector<std::unique_ptr<ChildProcess>> copies;
+    for (const std::string name : {"a", "b"}) {
+      scripts.push_back(std::make_unique<ScriptPipe>(outside.folder() / (name + ".pipe")));
+      std::vector<std::string> arguments = {CABLORA_EXECUTABLE, "--script", scripts.back()->path().string(), "--log",
+                                            (outside.folder() / (name + ".jsonl")).string()};
+      copies.push_back(std::make_unique<ChildProcess>(
+          support::ChildRun{arguments, {}, {{"XDG_DATA_HOME", outside.folder().string()}}}));
+    }
+    for (int step = 0; step < 9000 && !copies[0]->hasEnded() && !copies[1]->hasEnded(); ++step)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const int ended = copies[0]->hasEnded() ? 0 : 1;
+    const int plays = 1 - ended;
+    ASSERT_TRUE(copies[ended]->hasEnded()) << "neither copy ended by itself";
+    EXPECT_EQ(copies[ended]->awaitExit(), 0) << copies[ended]->errors();
+    EXPECT_FALSE(copies[plays]->hasEnded()) << copies[plays]->errors();
+    EXPECT_NE(readText(outside.folder() / (plays == 0 ? "a.jsonl" : "b.jsonl")).find(kMainWindowCreated), std::string::npos);
+    scripts[plays]->end();
+    EXPECT_EQ(copies[plays]->awaitExit(), 0) << copies[plays]->errors();
+    for (const char* pack : {"Cablora.pdb", "Cablora01.PDB", "Cablora02.pdb", "Cablora03.pdb", "more-puzzles.html"})
+      EXPECT_EQ(readText(outside.folder() / "cablora" / pack), readText(shipped / pack)) << pack;
   }
 }
 

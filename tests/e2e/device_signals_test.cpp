@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e/game_device.h"
 #include "support/child_process.h"
@@ -49,6 +52,37 @@ TEST(DeviceLog, ALogThatCannotBeWrittenEndsTheRunWithBadOptions) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.errors.find(std::string("cannot write the log ") + path), std::string::npos) << run.errors;
   }
+}
+
+// A log that fails while the game runs (a file-size limit that the saved files stay under and the
+// log outgrows, as a disk that fills up): its earlier lines stay whole, the device says so once on
+// its error stream, and a run that would have ended with 0 ends with 2.
+TEST(DeviceLog, ALogThatFailsMidRunKeepsItsLinesSaysSoOnceAndEndsWith2) {
+  constexpr long kLimit = 2048;  // the progress file is 40 bytes, the settings file under 200
+  e2e::GameDevice device;
+  device.writeDataFile("Plain.pdb", std::vector<e2e::TestPuzzle>(10, e2e::oneTurnPuzzle(3, 3)));
+  std::vector<std::string> script;
+  for (int round = 0; round < 9; ++round) script.insert(script.end(), {support::tapOn(3, 3), "key RETURN"});
+  support::writeScript(device.folder() / "script.txt", script);
+  const std::filesystem::path log = device.folder() / "log.jsonl";
+  support::ChildProcess game({.arguments = support::gameArguments(CABLORA_EXECUTABLE, device.folder(),
+                                                                  device.folder() / "script.txt", log),
+                              .fileSizeLimit = kLimit});
+  EXPECT_EQ(game.wait(), 2) << game.errors();
+  const std::string said = game.errors();
+  EXPECT_EQ(said, "cablora: cannot write the log " + log.string() + ": File too large\n");
+  // Every line before the limit is whole; only the one that met it may be cut.
+  const std::string text = device.log();
+  EXPECT_LE(text.size(), static_cast<size_t>(kLimit));
+  const std::string whole = text.substr(0, text.rfind('\n') + 1);
+  EXPECT_GT(whole.size(), static_cast<size_t>(kLimit) / 2) << text;
+  std::istringstream lines(whole);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_TRUE(line.starts_with("{\"event\":\"") && line.ends_with("}")) << line;
+  // The game played on: its progress file shows all nine puzzles solved.
+  const std::vector<uint8_t> progress = device.readFile("Plain.sav");
+  ASSERT_EQ(progress.size(), 40u);
+  for (uint32_t puzzle = 0; puzzle < 9; ++puzzle) EXPECT_TRUE(e2e::isSolvedIn(progress, puzzle)) << puzzle;
 }
 
 }  // namespace

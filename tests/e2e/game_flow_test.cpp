@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/game_device.h"
+#include "e2e/golden_picture.h"
 
 namespace e2e {
 namespace {
@@ -128,7 +129,27 @@ TEST(GameFlowTest, TheTutorialFilesShowAPageForTheirFirstFourUnsolvedPuzzles) {
   }
 }
 
-TEST(GameFlowTest, TheTransitionRevealsTheWholeBoardBeforeThePanelAndTheCursor) {
+// Each of the first four puzzles opens its own page: a golden picture each, and no two pages alike.
+TEST(GameFlowTest, EachTutorialPuzzleOpensItsOwnPage) {
+  std::vector<Screenshot> pages;
+  for (uint32_t index = 0; index < 4; ++index) {
+    const std::string golden = "tutorial" + std::to_string(index + 1) + "_240x320.png";
+    SCOPED_TRACE(golden);
+    GameDevice device;
+    device.writeDataFile("Cablora.pdb", std::vector<TestPuzzle>(6, oneTurnPuzzle(3, 3)));
+    device.writeProgress("Cablora.sav", index, {});
+    ASSERT_EQ(device.run({"shot page.png"}), 0) << device.errors();
+    expectGolden(device, "page.png", golden);
+    pages.push_back(device.shot("page.png"));
+  }
+  // The pages cover the lower half of the screen, from row 159 down to the menu bar.
+  for (size_t a = 0; a < pages.size(); ++a)
+    for (size_t b = a + 1; b < pages.size(); ++b)
+      EXPECT_FALSE(pages[a].sameArea(pages[b], 0, 159, 240, clientBottom)) << "puzzles " << a + 1 << " and " << b + 1;
+}
+
+// The order in which the transition reveals the board, the panel and the cursor: transition_frames_test.
+TEST(GameFlowTest, EveryStartOfAPuzzleEndsOnTheSameScreenWithTheCursorOnItsTile) {
   GameDevice device;
   device.writeDataFile("Show.pdb", {oneTurnPuzzle(3, 3)});
   // Two runs of the same puzzle end on the same screen, whatever transition each drew.

@@ -1,18 +1,13 @@
 // End-to-end golden screenshots: the game's screens on the headless device, decoded and compared
-// pixel for pixel with the pictures kept in tests/e2e/golden/.
+// pixel for pixel with the pictures kept in tests/e2e/golden/. A missing golden fails; to make new
+// ones, run with CABLORA_UPDATE_GOLDEN=1, look at the pictures written there, and commit them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "e2e/game_device.h"
+#include "e2e/golden_picture.h"
 
 namespace e2e {
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path goldenFolder = fs::path(CABLORA_SOURCE_DIR) / "tests" / "e2e" / "golden";
 
 // A small board: a server powering a cable and a computer, a computer one turn from power at
 // (2, 4), and unpowered cables elsewhere.
@@ -25,32 +20,6 @@ TestPuzzle goldenPuzzle() {
   puzzle.set(2, 4, 0x02);  // computer facing right; one turn makes it face up
   puzzle.set(6, 6, 0x05).set(7, 6, 0x0F).set(1, 7, 0x03).set(8, 1, 0x0E).set(5, 0, 0x04);
   return puzzle;
-}
-
-// Compares the shot with its golden picture, or writes the golden when it is missing or when
-// CABLORA_UPDATE_GOLDEN=1 asks for new ones; writing one fails the test so that a run without
-// goldens never passes.
-void expectGolden(const GameDevice& device, const std::string& shotName, const std::string& goldenName) {
-  const fs::path golden = goldenFolder / goldenName;
-  const char* update = std::getenv("CABLORA_UPDATE_GOLDEN");
-  if ((update && std::string(update) == "1") || !fs::exists(golden)) {
-    fs::create_directories(goldenFolder);
-    fs::copy_file(device.folder() / shotName, golden, fs::copy_options::overwrite_existing);
-    ADD_FAILURE() << "wrote golden " << golden << "; look at it, commit it and run again";
-    return;
-  }
-  const Screenshot expected = decodeImage(golden), actual = device.shot(shotName);
-  ASSERT_GT(expected.width, 0) << "cannot decode " << golden;
-  ASSERT_EQ(actual.width, expected.width);
-  ASSERT_EQ(actual.height, expected.height);
-  int differing = 0, firstX = -1, firstY = -1;
-  for (int y = 0; y < actual.height; ++y) {
-    for (int x = 0; x < actual.width; ++x) {
-      if (actual.at(x, y) == expected.at(x, y)) continue;
-      if (differing++ == 0) firstX = x, firstY = y;
-    }
-  }
-  EXPECT_EQ(differing, 0) << goldenName << ": first difference at (" << firstX << ", " << firstY << ")";
 }
 
 struct Case {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "e2e/game_device.h"
+#include "e2e/golden_picture.h"
 
 namespace {
 
@@ -77,6 +78,14 @@ TEST(HelpPagesTest, AboutPageSitsInTheMiddleWithItsViewInside) {
   EXPECT_NE(about.at(39, 53), kOrange);
   const Screenshot closed = game.shot("closed.png");
   EXPECT_EQ(closed.count(40, 53, 200, 265, kOrange), 0);
+}
+
+// What the player reads on the About page, the version "5.5.1049" among it (never the placeholder
+// the page's source holds), as a golden picture.
+TEST(HelpPagesTest, AboutPageShowsTheVersion) {
+  GameRun game;
+  ASSERT_EQ(game.run({"key F1", "choose Game/About", "shot about.png"}), 0) << game.errors();
+  e2e::expectGolden(game, "about.png", "about_240x320.png");
 }
 
 TEST(HelpPagesTest, AboutPageScrollsToItsLinkWhichGoesToTheShell) {

@@ -1,5 +1,6 @@
 // End-to-end tests of the three screen layouts: tiles land where the layout puts the board, copied
-// pixel for pixel from the tile strip, and the panel's digits sit at the layout's offsets.
+// pixel for pixel from the tile strip, and the panel's digits sit at the layout's offsets; a screen of
+// any other size plays the 240x320 layout.
 #include <gtest/gtest.h>
 
 #include "e2e/game_device.h"
@@ -39,6 +40,10 @@ TEST(LayoutsTest, TilesAndDigitsLandWhereTheLayoutPutsThem) {
       {"240x320", "tiles24.gif", 24, 24, 0, 0, {}, 0, 216, 87, 9},
       {"240x240", "tiles23.gif", 23, 20, -2, 0, {"tap 230 170"}, -1, 136, 87, 9},
       {"320x240", "tiles23.gif", 23, 20, 0, 2, {}, 231, 1, 65, 26},
+      // Any other size plays the 240x320 layout, on a larger screen and a smaller one, portrait or not.
+      {"300x400", "tiles24.gif", 24, 24, 0, 0, {}, 0, 216, 87, 9},
+      {"640x480", "tiles24.gif", 24, 24, 0, 0, {}, 0, 216, 87, 9},
+      {"240x300", "tiles24.gif", 24, 24, 0, 0, {}, 0, 216, 87, 9},
   };
   const Screenshot digits = artwork("digits.gif");
   ASSERT_EQ(digits.width, 79);

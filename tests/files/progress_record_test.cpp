@@ -42,7 +42,9 @@ TEST(ProgressRecord, SolvedBitsRunFromTheMostSignificantBitOfByteZero) {
   }
 }
 
-TEST(ProgressRecord, SaveWritesFortyLittleEndianBytes) {
+// Each case saves over the file the case before wrote, so a save that kept a bit of the earlier file
+// (puzzle 0's, say, once puzzle 9 is solved alone) shows as a wrong byte.
+TEST(ProgressRecord, SaveReplacesTheFileWithFortyLittleEndianBytes) {
   struct Case {
     uint32_t savedIndex;
     uint32_t solvedPuzzle;
@@ -60,19 +62,6 @@ TEST(ProgressRecord, SaveWritesFortyLittleEndianBytes) {
     solved[static_cast<size_t>(c.byte)] = c.bit;
     EXPECT_EQ(folder.readBytes("Cablora01.sav"), fileBytes(256, c.savedIndex, solved)) << c.savedIndex;
   }
-}
-
-TEST(ProgressRecord, PuzzleZeroAndPuzzleNineSolvedAlone) {
-  TempFolder folder;
-  ProgressRecord record;
-  record.markSolved(0);
-  record.save(dataPathIn(folder, "a.pdb"));
-  EXPECT_EQ(folder.readBytes("a.sav").at(8), 0x80);
-  ProgressRecord nine;
-  nine.markSolved(9);
-  nine.save(dataPathIn(folder, "a.pdb"));
-  EXPECT_EQ(folder.readBytes("a.sav").at(9), 0x40);
-  EXPECT_EQ(folder.readBytes("a.sav").at(8), 0x00);
 }
 
 TEST(ProgressRecord, SaveAndLoadGiveBackTheRecord) {

@@ -81,6 +81,59 @@ TEST(SeedPlayerFolder, NeverReplacesAFileOnALaterRun) {
   EXPECT_EQ(player.read("Alpha.pdb"), "alpha pack") << "a pack the player lacks comes back";
 }
 
+// The page about more puzzles is ours, not the player's: every start brings the shipped one, under
+// the name it already has in the folder.
+TEST(SeedPlayerFolder, ThePageFollowsTheShippedOneAtEveryStart) {
+  for (const std::string name : {"more-puzzles.html", "More-Puzzles.HTML"}) {
+    SCOPED_TRACE(name);
+    Shipped shipped;
+    TempFolder player;
+    player.write(name, "<p>an older page</p>");
+    std::string error;
+    ASSERT_TRUE(device::seedPlayerFolder(player.host(), shipped.folder.host(), error)) << error;
+    EXPECT_EQ(player.read(name), "<p>more</p>");
+    EXPECT_EQ(player.names(), (std::set<std::string>{"Alpha.pdb", "Beta.PDB", name}));
+  }
+}
+
+// Only a file counts as a shipped pack being there. Anything else under its name in any case keeps
+// the pack out (the device could not tell two such names apart), stays as it is, and is named on
+// stderr with what to do; a link to a file is a file.
+TEST(SeedPlayerFolder, SomethingElseThanAFileInThePlaceOfAPackIsNamedAndKept) {
+  struct Case {
+    const char* name;
+    void (*make)(const TempFolder& folder, const std::string& name);
+    bool isSaid;
+  };
+  const Case cases[] = {
+      {"alpha.PDB", [](const TempFolder& f, const std::string& n) { f.makeFolder(n); }, true},
+      {"ALPHA.pdb", [](const TempFolder& f, const std::string& n) { std::filesystem::create_symlink("gone", f.host() + "/" + n); }, true},
+      {"Alpha.pdb", [](const TempFolder& f, const std::string& n) { std::filesystem::create_symlink("gone", f.host() + "/" + n); }, true},
+      {"alpha.pdb", [](const TempFolder& f, const std::string& n) { f.write("mine", "x"); std::filesystem::create_symlink("mine", f.host() + "/" + n); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shipped shipped;
+    TempFolder player;
+    c.make(player, c.name);
+    const std::set<std::string> before = player.names();
+    std::string error;
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(device::seedPlayerFolder(player.host(), shipped.folder.host(), error)) << error;
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    std::set<std::string> expected = before;
+    expected.insert({"Beta.PDB", "more-puzzles.html"});
+    EXPECT_EQ(player.names(), expected);
+    if (c.isSaid) {
+      EXPECT_NE(said.find("Alpha.pdb is not copied into " + player.host() + ": " + c.name + " is in the way"),
+                std::string::npos) << said;
+      EXPECT_NE(said.find("move or rename it"), std::string::npos) << said;
+    } else {
+      EXPECT_EQ(said, "");
+    }
+  }
+}
+
 TEST(SeedPlayerFolder, ANoSharedFolderSeedsNothing) {
   TempFolder player;
   std::string error;

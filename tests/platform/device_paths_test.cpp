@@ -1,6 +1,10 @@
 // Tests of the mapping between device paths and host paths.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
+#include "platform.h"
 #include "platform/services/device_paths.h"
 #include "support/temp_folder.h"
 
@@ -79,6 +83,33 @@ TEST(DevicePaths, NonAsciiNamesRoundTrip) {
   TempFolder folder;
   folder.write("\xc3\x89t\xc3\xa9.pdb", "");  // "Été.pdb"
   EXPECT_EQ(device::hostPathFromDevicePath(folder.device(u"\u00e9t\u00e9.PDB")), folder.host() + "/\xc3\x89t\xc3\xa9.pdb");
+}
+
+// Two host names that differ only in a byte that is not UTF-8 are two device names, each found again
+// under its own name, so each data file keeps its own progress file.
+TEST(DevicePaths, NamesThatAreNotUtf8StayApartAndRoundTrip) {
+  TempFolder folder;
+  folder.write("caf\xe8.pdb", "");
+  folder.write("caf\xe9.pdb", "");
+  std::set<std::u16string> names;
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW(folder.device(u"*.pdb").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  do names.insert(found.cFileName);
+  while (FindNextFileW(search, &found));
+  FindClose(search);
+  ASSERT_EQ(names.size(), 2u);
+  for (std::u16string name : names) {
+    const std::optional<std::string> host = device::hostPathFromDevicePath(folder.device(name));
+    ASSERT_TRUE(host);
+    EXPECT_TRUE(std::filesystem::exists(*host)) << *host;
+    name.replace(name.size() - 3, 3, u"sav");
+    HANDLE file = CreateFileW(folder.device(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+  }
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"caf\xe8.pdb", "caf\xe9.pdb", "caf\xe8.sav", "caf\xe9.sav"}));
+  EXPECT_EQ(device::devicePathFromHostPath(folder.host() + "/caf\xe8.pdb"), folder.device(u"caf\xdce8.pdb"));
 }
 
 }  // namespace

@@ -232,6 +232,9 @@ TEST(HeadlessScript, FailuresNameTheScriptAndLineThenTheScriptEnds) {
       {"tap 8 0\n", ":1: tap 8 0 is outside the 8x6 screen"},
       {"tap 0 6\n", ":1: tap 0 6 is outside"},
       {"shot script.txt/inside-a-file.png\n", ":1: cannot write the screenshot"},
+      // A line past the bound fails, with or without its end, even as a comment.
+      {"key LEFT\n" + std::string(4097, 'x'), ":2: the line is longer than 4096 bytes"},
+      {"# " + std::string(5000, 'x') + "\nkey LEFT\n", ":1: the line is longer than 4096 bytes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -245,6 +248,20 @@ TEST(HeadlessScript, FailuresNameTheScriptAndLineThenTheScriptEnds) {
     EXPECT_NE(run.failures[0].find(c.mentions), std::string::npos) << run.failures[0];
     EXPECT_FALSE(run.backend().waitInput(event, 10) && event.kind != Kind::Quit) << "nothing after a failure";
   }
+}
+
+// A script with no line ends at all, read from a device that never ends, fails at the bound instead of
+// filling the memory.
+TEST(HeadlessScript, AnEndlessScriptWithoutLineEndsFailsAtTheLinesBound) {
+  std::string error;
+  std::unique_ptr<device::ScriptFile> file = device::ScriptFile::open("/dev/zero", error);
+  ASSERT_TRUE(file) << error;
+  device::ScriptLine line;
+  int number = 0;
+  ASSERT_EQ(file->next(line, number), device::ScriptFile::Next::Line);
+  EXPECT_EQ(number, 1);
+  EXPECT_EQ(line.kind, device::ScriptLine::Kind::Error);
+  EXPECT_EQ(line.error, "the line is longer than 4096 bytes");
 }
 
 TEST(HeadlessScript, AProgramThatNeverClosesAfterTheScriptFailsTheRunOnce) {

@@ -13,6 +13,7 @@
 #include "platform.h"
 #include "platform/htmlview/html_layout.h"
 #include "platform/text/font.h"
+#include "support/test_seed.h"
 
 namespace device {
 namespace {
@@ -151,7 +152,7 @@ TEST(HtmlLayoutTest, RandomMarkupKeepsEveryCharacterWithinTheWidth) {
       u"<", u">", u"&", u";", u"#", u"x", u"word", u" ", u"\r\n", u"\t", u"<p>", u"</p>", u"<b>", u"</b>",
       u"<i>", u"<br />", u"<a href=", u"</a>", u"\"", u"'", u"&amp;", u"&#", u"&#x", u"65", u"<!--", u"-->",
       u"\u00E9", std::u16string(1, char16_t(0xD800)), u"\U0001F600", u"<img src=p>", u"=", u"/", u"&nbsp;", u"verylongwordwithoutanyspaces"};
-  const unsigned seed = std::random_device{}();
+  const unsigned seed = support::testSeed();
   std::mt19937 random(seed);
   for (int round = 0; round < 300; ++round) {
     std::u16string source;

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/event_log.h"
 #include "platform/text/font.h"
+#include "support/temp_folder.h"
 #include "window_test_device.h"
 
 namespace device::testing {
@@ -48,9 +50,13 @@ class HtmlViewWindowTest : public WindowTest {
     ASSERT_TRUE(InitHTMLControl(nullptr));  // a second time is harmless
     registerClass(u"Host", hostProc);
     host_ = CreateWindowExW(0, u"Host", u"", WS_POPUP | WS_VISIBLE, 20, 60, 200, 120, nullptr, nullptr, nullptr, nullptr);
+    makeView();
+    ASSERT_NE(view_, nullptr);
+  }
+
+  void makeView() {
     view_ = CreateWindowExW(0, DISPLAYCLASS, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 4, 4, 192, 112,
                             host_, reinterpret_cast<HMENU>(7), nullptr, nullptr);
-    ASSERT_NE(view_, nullptr);
     RECT frame{};
     GetWindowRect(view_, &frame);
     client_ = POINT{frame.left + 1, frame.top + 1};  // inside the one-pixel border
@@ -127,6 +133,37 @@ TEST_F(HtmlViewWindowTest, TapOnALinkNotifiesTheParentWithTheTarget) {
   EXPECT_EQ(notifications()[0].id, 7u);
   EXPECT_EQ(notifications()[0].target, u"http://x.org/a&b");
   EXPECT_EQ(GetFocus(), view_);
+}
+
+// A link its parent leaves to the view: the view hands to the shell only a web or mail address written
+// exactly so, or a name without a scheme (a page of the program's folder); any other address it keeps.
+TEST_F(HtmlViewWindowTest, ALinkLeftToTheViewGoesToTheShellOnlyWhenItIsAnAddressOrALocalName) {
+  support::TempFolder logFolder;
+  std::string error;
+  ASSERT_TRUE(eventLog().open(logFolder.host() + "/log.jsonl", error)) << error;
+  const struct {
+    std::u16string target;
+    bool isOpened;
+  } cases[] = {
+      {u"http://", false},       {u"HTTP://x", false},         {u"Http://x", false},
+      {u"mailto:x", false},      {u"http://x", true},          {u"mailto://x", true},
+      {u"more-puzzles.html", true},
+  };
+  for (const auto& c : cases) {
+    const std::string target(c.target.begin(), c.target.end());
+    SCOPED_TRACE(target);
+    DestroyWindow(view_);
+    makeView();
+    show(u"<p><a href=\"" + c.target + u"\">link</a></p>");
+    const size_t before = logFolder.read("log.jsonl").size();
+    tapClient(kMargin + 3, kMargin + 5);
+    ASSERT_FALSE(notifications().empty());
+    EXPECT_EQ(notifications().back().target, c.target) << "the parent hears of it first";
+    const std::string logged = logFolder.read("log.jsonl").substr(before);
+    EXPECT_EQ(logged.find("{\"event\":\"shell execute\",\"target\":\"" + target + "\""), c.isOpened ? 0u : std::string::npos)
+        << logged;
+  }
+  eventLog().close();
 }
 
 TEST_F(HtmlViewWindowTest, PressOnALinkReleasedElsewhereOrDraggedIsNoTap) {

@@ -45,7 +45,10 @@ TEST(JsonObject, Utf16TextsBecomeUtf8) {
       {u"No data file!", R"({"text":"No data file!"})"},
       {u"Gr\u00fc\u00dfe \"\u20ac\"", "{\"text\":\"Gr\xc3\xbc\xc3\x9f" "e \\\"\xe2\x82\xac\\\"\"}"},
       {u"\U0001F600", "{\"text\":\"\xf0\x9f\x98\x80\"}"},
-      {std::u16string(1, u'\xD800') + u"x", "{\"text\":\"\xef\xbf\xbdx\"}"},
+      // A lone surrogate (a host name's byte that is not UTF-8) keeps its escape, still valid JSON.
+      {std::u16string(1, u'\xD800') + u"x", R"({"text":"\ud800x"})"},
+      {u"caf" + std::u16string(1, u'\xDCE8') + u".pdb", R"({"text":"caf\udce8.pdb"})"},
+      {std::u16string(1, u'\xDCFF') + u"\u00e9" + std::u16string(1, u'\xDBFF'), "{\"text\":\"\\udcff\xc3\xa9\\udbff\"}"},
       {u"two\r\nlines", R"({"text":"two\r\nlines"})"},
   };
   for (const Case& c : cases) {

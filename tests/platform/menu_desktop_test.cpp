@@ -7,6 +7,7 @@
 
 #include <sys/wait.h>
 
+#include "support/temp_folder.h"
 #include "support/xvfb_run.h"
 
 namespace {
@@ -16,14 +17,20 @@ bool hasProgram(const std::string& name) { return std::system(("command -v " + n
 TEST(MenuDesktop, TheMouseOpensAndClosesAMenu) {
   if (!hasProgram("xvfb-run") || !hasProgram("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
   // The device's screen is 240x320 at scale 1: the Game button is at (60, 305) of the window, and
-  // (120, 60) lies on the program's window, clear of the menu.
+  // (120, 60) lies on the program's window, clear of the menu. Each action waits (bounded) for the
+  // probe to say that the one before took effect, never for a fixed pause, so a loaded machine only
+  // makes the test slower.
+  support::TempFolder folder;
+  const std::string said = folder.host("said.txt").string();
   std::string clicks =
-      "w=$(xdotool search --sync --name '^Cablora$' | head -n 1); sleep 0.5; "
-      "xdotool mousemove --window \"$w\" 60 305 click 1; sleep 0.5; "
-      "xdotool mousemove --window \"$w\" 120 60 click 1; sleep 0.5; "
+      "await() { i=0; until grep -qx \"$1\" " + said + "; do i=$((i+1)); [ $i -le 600 ] || exit 9; sleep 0.05; done; }; "
+      "w=$(xdotool search --sync --onlyvisible --name '^Cablora$' | head -n 1); await shown; "
+      "xdotool mousemove --window \"$w\" 60 305 click 1; await 'menu opened'; "
+      "xdotool mousemove --window \"$w\" 120 60 click 1; await 'menu closed'; "
       "xdotool mousemove --window \"$w\" 120 60 click 1; ";
-  std::string script = std::string(CABLORA_MENU_DESKTOP_PROBE) + " & probe=$!; " + clicks + "wait $probe";
-  std::string command = support::xvfbRun() + " -s '-screen 0 800x600x24' sh -c '" + [&] {
+  std::string script = std::string(CABLORA_MENU_DESKTOP_PROBE) + " > " + said + " & probe=$!; " + clicks + "wait $probe";
+  // The desktop remembers its window under the configuration folder: the test's own.
+  std::string command = "XDG_CONFIG_HOME=" + folder.host() + " " + support::xvfbRun() + " -s '-screen 0 800x600x24' sh -c '" + [&] {
     std::string quoted;
     for (char c : script) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted;

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/rect_math.h"
 #include "platform/gdi/region.h"
+#include "support/test_seed.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(Region, EqualityIgnoresHowThePixelsAreCut) {
 
 // Against a pixel map: random unions, subtractions and intersections agree pixel for pixel.
 TEST(Region, AgreesWithAPixelMapUnderRandomOperations) {
-  const unsigned seed = std::random_device{}();
+  const unsigned seed = support::testSeed();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   constexpr int kSide = 24;

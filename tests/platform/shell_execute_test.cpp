@@ -1,5 +1,6 @@
-// Tests of shell execution: which targets are opened and as what, that the opener gets the target as
-// one argument (no shell in between) and is reaped, and that the headless device only logs.
+// Tests of shell execution: which targets are opened and as what (a bare name in the program's folder
+// or else the shared data folder), that the opener gets the target as one argument (no shell in
+// between) and is reaped, and that the headless device only logs.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -87,6 +88,17 @@ TEST_F(ShellExecute, OpensWebAndMailAddressesAndTheProgramsOwnFiles) {
   EXPECT_EQ(device::classifyShellTarget(u"https://example.org/x").argument, "https://example.org/x");
 }
 
+// A bare name is the program's own file when its folder holds one (whatever the case of its name),
+// and the shared data folder's otherwise: the page "Download more..." opens is found either way.
+TEST_F(ShellExecute, ABareNameIsFoundInTheProgramsFolderBeforeTheSharedDataFolder) {
+  const std::filesystem::path shared = std::filesystem::canonical(CABLORA_SOURCE_DIR "/data/more-puzzles.html");
+  EXPECT_EQ(device::classifyShellTarget(u"more-puzzles.html").argument, shared.string()) << "only the shared copy";
+  program_.write("game/MORE-puzzles.html", "the program's copy");
+  const device::ShellTarget own = device::classifyShellTarget(u"more-puzzles.html");
+  EXPECT_EQ(own.kind, ShellTargetKind::ProgramFile);
+  EXPECT_EQ(own.argument, std::filesystem::canonical(program_.host() + "/game/MORE-puzzles.html").string());
+}
+
 TEST_F(ShellExecute, HeadlessItOnlyLogs) {
   ScriptedDevice device("");
   EXPECT_TRUE(open(u"http://example.org/more"));
@@ -102,10 +114,13 @@ TEST_F(ShellExecute, HeadlessItOnlyLogs) {
   EXPECT_EQ(logged[2], "{\"event\":\"shell execute\",\"target\":\"ftp://example.org\",\"outcome\":\"refused\"}");
 }
 
-// No child of this process is left, finished or not: waits (bounded) for the reaper to collect it.
+// No child of this process is left, running or ended. It looks without reaping (WNOWAIT), so that
+// only the device's own reaper can collect the opener; it waits (bounded) since one look may find the
+// opener still running, or ended a moment before the reaper collects it.
 bool noChildLeft() {
   for (int i = 0; i < 500; ++i) {
-    if (waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD) return true;
+    siginfo_t child{};
+    if (waitid(P_ALL, 0, &child, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;

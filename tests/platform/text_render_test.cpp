@@ -74,14 +74,24 @@ TEST(TextDrawing, ClipsToTheRectangleAndTheSurface) {
   EXPECT_EQ(s.at(2, 7), kInk);
   EXPECT_EQ(s.at(2, 8), kInk);
 
-  // Runs that stick out of the surface on every side draw only what lies on it.
+  // Runs that stick out of the surface on every side draw exactly what the same run drawn on a large
+  // surface shows in the small one's window; a run wholly off the surface draws nothing.
   struct Case {
     int x, y;
+    bool isOnSurface;
   };
-  for (Case c : {Case{-30, -8}, Case{-2, 5}, Case{4, 9}, Case{100, 100}, Case{-100, -100}}) {
-    Surface small(6, 14, kPaper);
-    device::drawText(small, c.x, c.y, u"WWW\u00C5\u0416", FontStyle::BoldItalic, kInk, kEverywhere);
-    SUCCEED();
+  const std::u16string run = u"WWW\u00C5\u0416";
+  constexpr int kMargin = 200;  // where the small surface's window lies on the large one
+  for (Case c : {Case{-30, -8, true}, Case{-2, 5, true}, Case{4, 9, true}, Case{-40, 0, true}, Case{100, 100, false},
+                 Case{-100, -100, false}}) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    Surface small(6, 14, kPaper), large(2 * kMargin + 6, 2 * kMargin + 14, kPaper);
+    device::drawText(small, c.x, c.y, run, FontStyle::BoldItalic, kInk, kEverywhere);
+    device::drawText(large, kMargin + c.x, kMargin + c.y, run, FontStyle::BoldItalic, kInk, kEverywhere);
+    ASSERT_GT(inkCount(large), 0) << "the run draws something where it lies";
+    for (int y = 0; y < small.height; ++y)
+      for (int x = 0; x < small.width; ++x) ASSERT_EQ(small.at(x, y), large.at(kMargin + x, kMargin + y)) << x << "," << y;
+    EXPECT_EQ(inkCount(small) > 0, c.isOnSurface);
   }
   Surface nothing(6, 14, kPaper);
   device::drawText(nothing, 1, 0, u"I", FontStyle::Regular, kInk, RECT{4, 0, 2, 14});

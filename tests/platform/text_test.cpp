@@ -64,6 +64,34 @@ TEST(Text, Utf8ConversionRoundTripsAndReplacesMalformedInput) {
   EXPECT_EQ(device::utf8FromUtf16(std::u16string(1, char16_t{0xD800})), "\xef\xbf\xbd");
 }
 
+// Host names keep every byte: one that is not part of good UTF-8 becomes a lone surrogate that gives
+// the same byte back, so two names that differ only there stay two names.
+TEST(Text, HostNamesRoundTripWhateverTheirBytes) {
+  auto lone = [](unsigned byte) { return std::u16string(1, static_cast<char16_t>(0xDC00 + byte)); };
+  struct Case {
+    std::string host;
+    std::u16string device;
+  };
+  const Case cases[] = {
+      {"caf\xc3\xa9.pdb", u"caf\u00e9.pdb"},
+      {"caf\xe8.pdb", u"caf" + lone(0xe8) + u".pdb"},
+      {"caf\xe9.pdb", u"caf" + lone(0xe9) + u".pdb"},
+      {"\xff\x80", lone(0xff) + lone(0x80)},
+      {"\xc0\xaf", lone(0xc0) + lone(0xaf)},                       // overlong
+      {"\xe2\x82x", lone(0xe2) + lone(0x82) + u"x"},               // cut short
+      {"\xed\xa0\x80", lone(0xed) + lone(0xa0) + lone(0x80)},     // an encoded surrogate
+      {"\xe8\xc3\xa9", lone(0xe8) + u"\u00e9"},                   // good UTF-8 right after a bad byte
+      {"\xf0\x9f\x98\x80", u"\U0001F600"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.host);
+    EXPECT_EQ(device::utf16FromHostName(c.host), c.device);
+    EXPECT_EQ(device::hostNameFromUtf16(c.device), c.host);
+  }
+  // Lone surrogates that no host name gives have no byte of their own.
+  EXPECT_EQ(device::hostNameFromUtf16(std::u16string(1, char16_t{0xD800}) + u"x" + lone(0x41)), "\xef\xbf\xbdx\xef\xbf\xbd");
+}
+
 TEST(Text, WildcardsMatchWithoutRegardToCase) {
   struct Case {
     const char16_t* pattern;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform.h"
+#include "platform/services/file_replacement.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -104,15 +105,41 @@ TEST(FileRewrite, AFailedWriteOfANewFileLeavesNoFile) {
 TEST(FileRewrite, LeftoversOfACutShortRewriteAreHiddenAndRemovedByTheNextRewrite) {
   TempFolder folder;
   folder.write("a.sav", "old");
-  folder.write(".a.sav.1f2e-0.rewrite~", "torn");
-  folder.write(".b.sav.1f2e-0.rewrite~", "another file's");
+  const std::string otherLeftover = device::replacementNamePrefix("b.sav") + "1f2e-0.rewrite~";
+  folder.write(device::replacementNamePrefix("a.sav") + "1f2e-0.rewrite~", "torn");
+  folder.write(otherLeftover, "another file's");
   EXPECT_EQ(listed(folder), std::vector<std::u16string>{u"a.sav"});
   HANDLE file = openForRewrite(folder.device(u"A.SAV"));
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   EXPECT_TRUE(writeAll(file, "new"));
   EXPECT_TRUE(CloseHandle(file));
-  EXPECT_EQ(folder.names(), (std::set<std::string>{"a.sav", ".b.sav.1f2e-0.rewrite~"}));
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"a.sav", otherLeftover}));
   EXPECT_EQ(folder.read("a.sav"), "new");
+}
+
+// The temporary name is the host's, so its length must not depend on the target's: a name at the
+// host's 255-byte limit is rewritten like any other.
+TEST(FileRewrite, ATargetWithANameAtTheHostsLimitIsRewritten) {
+  std::u16string wide;
+  for (int i = 0; i < 83; ++i) wide += u'\u3042';
+  const struct {
+    std::string hostName;
+    std::u16string deviceName;
+  } cases[] = {
+      {std::string(251, 'a') + ".sav", std::u16string(251, u'a') + u".sav"},
+      {[] { std::string name; for (int i = 0; i < 83; ++i) name += "\xe3\x81\x82"; return name + ".sav"; }(), wide + u".sav"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hostName.size());
+    TempFolder folder;
+    folder.write(c.hostName, "old");
+    HANDLE file = openForRewrite(folder.device(c.deviceName));
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(writeAll(file, "new"));
+    EXPECT_TRUE(CloseHandle(file));
+    EXPECT_EQ(folder.read(c.hostName), "new");
+    EXPECT_EQ(folder.names(), std::set<std::string>{c.hostName});
+  }
 }
 
 TEST(FileRewrite, ARewriteInProgressIsNotTakenForALeftover) {

@@ -51,14 +51,18 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
 }
 
 // Runs in the child between fork and exec: only async-signal-safe calls (everything it needs was
-// prepared before the fork). `errorPath` is null when the error stream is the pipe `errorPipe`.
-[[noreturn]] void becomeChild(const ChildRun& run, const char* errorPath, int errorPipe, char** argv, char** envp) {
+// prepared before the fork). `errorPath` is null when the error stream is the pipe `errorPipe`, and
+// `outputPath` null when the output goes nowhere.
+[[noreturn]] void becomeChild(const ChildRun& run, const char* errorPath, const char* outputPath, int errorPipe,
+                              char** argv, char** envp) {
   const int errors = errorPath ? open(errorPath, O_WRONLY | O_CREAT | O_TRUNC, 0644) : errorPipe;
   if (errors < 0) _exit(126);
   dup2(errors, STDERR_FILENO);
   const int nothing = open("/dev/null", O_RDWR);
   dup2(nothing, STDIN_FILENO);
-  dup2(nothing, STDOUT_FILENO);
+  const int output = outputPath ? open(outputPath, O_WRONLY | O_CREAT | O_TRUNC, 0644) : nothing;
+  if (output < 0) _exit(126);
+  dup2(output, STDOUT_FILENO);
   if (!run.workingFolder.empty() && chdir(run.workingFolder.c_str()) != 0) _exit(126);
   if (run.fileSizeLimit) {
     signal(SIGXFSZ, SIG_IGN);
@@ -79,9 +83,12 @@ ChildProcess::ChildProcess(const ChildRun& run) : errorFile_(run.errorFile) {
   if (run.arguments.empty() || (errorFile_.empty() && pipe2(pipeEnds, O_CLOEXEC) != 0)) return;
   std::vector<std::string> arguments = run.arguments, environment = environmentFor(run);
   std::vector<char*> argv = pointersTo(arguments), envp = pointersTo(environment);
-  const std::string errorPath = errorFile_.string();
+  const std::string errorPath = errorFile_.string(), outputPath = run.outputFile.string();
   pid_ = fork();
-  if (pid_ == 0) becomeChild(run, errorFile_.empty() ? nullptr : errorPath.c_str(), pipeEnds[1], argv.data(), envp.data());
+  if (pid_ == 0) {
+    becomeChild(run, errorFile_.empty() ? nullptr : errorPath.c_str(), outputPath.empty() ? nullptr : outputPath.c_str(),
+                pipeEnds[1], argv.data(), envp.data());
+  }
   if (pipeEnds[1] >= 0) close(pipeEnds[1]);
   if (pipeEnds[0] < 0) return;
   if (pid_ < 0) close(pipeEnds[0]);

@@ -27,6 +27,8 @@ struct ChildRun {
   // Where the error stream goes; empty: a pipe that the helper reads, whatever the child's limits or
   // user, and that the child may open again as /dev/stderr (a log there shares the stream).
   std::filesystem::path errorFile;
+  // Where the output stream goes; empty: nowhere.
+  std::filesystem::path outputFile;
 };
 
 // The exit code of a child that ended normally; a child that ended on a signal (or never started)

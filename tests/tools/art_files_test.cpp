@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "tools/art_decoded_image.h"
 
@@ -42,8 +41,8 @@ class ArtFilesTest : public ::testing::Test {
 };
 
 TEST_F(ArtFilesTest, ToolReproducesTheCommittedFilesByteForByte) {
-  std::string command = std::string("\"") + CABLORA_ART_TOOL + "\" \"" + folder_.string() + "\"";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const support::ChildOutcome run = support::runChild({{CABLORA_ART_TOOL, folder_.string()}});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
   fs::path committed = fs::path(CABLORA_SOURCE_DIR) / "resources" / "art";
   EXPECT_EQ(fileNames(folder_), fileNames(committed)) << "no file missing, none left over";
   for (const std::string& name : fileNames(committed)) {
@@ -53,11 +52,46 @@ TEST_F(ArtFilesTest, ToolReproducesTheCommittedFilesByteForByte) {
   }
 }
 
-TEST_F(ArtFilesTest, ToolRefusesAMissingFolderAndBadArguments) {
-  std::string tool = std::string("\"") + CABLORA_ART_TOOL + "\"";
-  EXPECT_NE(std::system((tool + " \"" + (folder_ / "missing").string() + "\" 2>/dev/null").c_str()), 0);
-  EXPECT_NE(std::system((tool + " 2>/dev/null").c_str()), 0);
-  EXPECT_NE(std::system((tool + " a b 2>/dev/null").c_str()), 0);
+// The tool runs without a shell, so a crash cannot pass for an exit code: each case must end normally
+// with the code its --help documents.
+TEST_F(ArtFilesTest, ToolExitsWithItsDocumentedCodes) {
+  constexpr int kWriteFailed = 1, kBadArguments = 2;
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string says;  // on its error stream
+  };
+  const std::string missing = (folder_ / "missing" / "deeper").string();
+  const Case cases[] = {
+      {{missing}, kWriteFailed, "cablora-art: "},
+      {{}, kBadArguments, "usage: cablora-art"},
+      {{"a", "b"}, kBadArguments, "usage: cablora-art"},
+      {{"a", "--preview"}, kBadArguments, "usage: cablora-art"},
+      {{"--desktop-icons", "a"}, kBadArguments, "usage: cablora-art"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {CABLORA_ART_TOOL};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const support::ChildOutcome run = support::runChild({arguments});
+    EXPECT_EQ(run.exitCode, c.exitCode) << arguments.size() - 1 << " arguments: " << run.errors;
+    EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "missing"));
+}
+
+TEST_F(ArtFilesTest, HelpDocumentsTheExitCodes) {
+  support::ChildRun help{{CABLORA_ART_TOOL, "--help"}};
+  help.outputFile = folder_ / "help.txt";
+  const support::ChildOutcome run = support::runChild(help);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  std::ifstream in(help.outputFile);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("usage: cablora-art"), std::string::npos) << text;
+  EXPECT_NE(text.find("Exit status: 0 when everything was written, 1 when a file could not be made or\nwritten, 2 for "
+                      "wrong arguments."),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(fileNames(folder_), std::set<std::string>{"help.txt"}) << "--help draws nothing";
 }
 
 // Walks the blocks of a GIF and counts images and graphic control extensions (the only place a

@@ -24,14 +24,14 @@ struct Shipped {
   const char* file;
   bool wrap;
   bool limits;
-  size_t atLeast;
+  size_t count;  // as many puzzles as the README promises
 };
 
 const Shipped kShipped[] = {
-    {"Cablora.txt", "Cablora.pdb", false, false, 100},
-    {"Cablora01.txt", "Cablora01.PDB", true, true, 100},
-    {"Cablora02.txt", "Cablora02.pdb", false, false, 100},
-    {"Cablora03.txt", "Cablora03.pdb", true, true, 100},
+    {"Cablora.txt", "Cablora.pdb", false, false, 150},
+    {"Cablora01.txt", "Cablora01.PDB", true, true, 150},
+    {"Cablora02.txt", "Cablora02.pdb", false, false, 255},
+    {"Cablora03.txt", "Cablora03.pdb", true, true, 255},
 };
 
 Pack readShipped(const Shipped& s) {
@@ -59,8 +59,7 @@ TEST(PuzzleRecipes, RebuildEveryShippedFileByteForByte) {
 TEST(PuzzleRecipes, EveryShippedPuzzlePassesVerification) {
   for (const Shipped& s : kShipped) {
     Pack pack = readShipped(s);
-    EXPECT_GE(pack.puzzles.size(), s.atLeast) << s.file;
-    EXPECT_LE(pack.puzzles.size(), 255u) << s.file;
+    EXPECT_EQ(pack.puzzles.size(), s.count) << s.file;
     for (size_t i = 0; i < pack.puzzles.size(); ++i) {
       const Puzzle& p = pack.puzzles[i];
       Verification v = verifyPuzzle(p);

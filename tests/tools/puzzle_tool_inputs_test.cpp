@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <thread>
 
 #include "support/temp_folder.h"
 #include "tests/tools/puzzle_boards.h"
@@ -32,9 +35,13 @@ struct ToolRun {
   std::string output;
 };
 
-ToolRun runTool(const std::string& arguments, const Scratch& scratch) {
+// `output` is where the tool's standard output goes, when not with its messages; `limit` a shell
+// command that limits the tool first.
+ToolRun runTool(const std::string& arguments, const Scratch& scratch, const std::string& output = "",
+                const std::string& limit = "") {
   const fs::path log = scratch / "tool-output.txt";
-  const std::string line = std::string(CABLORA_PUZZLES_TOOL) + " " + arguments + " > " + log.string() + " 2>&1";
+  const std::string redirection = output.empty() ? " > " + log.string() + " 2>&1" : " > " + output + " 2> " + log.string();
+  const std::string line = limit + std::string(CABLORA_PUZZLES_TOOL) + " " + arguments + redirection;
   const int status = std::system(line.c_str());
   std::ifstream in(log);
   ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
@@ -67,6 +74,61 @@ TEST(PuzzleToolInputs, EveryReaderTakesOnlyRegularFilesOfABoundedSize) {
     EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
   }
+}
+
+// Every write is checked to its end: output that does not arrive fails the run with a message, and
+// values the pack cannot hold are refused rather than cut.
+TEST(PuzzleToolInputs, OutputThatCannotBeWrittenOrValuesThatDoNotFitFailTheRun) {
+  Scratch scratch;
+  const std::string pack = std::string(CABLORA_SOURCE_DIR) + "/data/Cablora02.pdb";
+  struct Case {
+    std::string arguments;
+    std::string output;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"generate -o /dev/full", "", "/dev/full: cannot be written"},
+      {"generate", "/dev/full", "cannot write to standard output"},
+      {"unpack " + pack, "/dev/full", "cannot write to standard output"},
+      {"info " + pack, "/dev/full", "cannot write to standard output"},
+      {"generate --seed 18446744073709551616", "", "bad value `18446744073709551616` for seed"},
+      {"generate --name " + std::string(32, 'n'), "", "--name is longer than the 31 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments + " > " + c.output);
+    const ToolRun run = runTool(c.arguments, scratch, c.output);
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+  }
+  EXPECT_EQ(runTool("generate --name " + std::string(31, 'n') + " -o " + (scratch / "n.pdb").string(), scratch).status, 0);
+}
+
+// A file is replaced only once its new bytes are whole, so a failed write keeps the old one; anything
+// else than a file (a pipe here, a device node for a tool run as root) is written and never replaced.
+TEST(PuzzleToolInputs, AFileIsReplacedWholeOrNotAtAllAndAPipeIsWrittenAsItStands) {
+  Scratch scratch;
+  const fs::path shipped = fs::path(CABLORA_SOURCE_DIR) / "data" / "Cablora02.pdb";
+  ASSERT_EQ(runTool("unpack " + shipped.string() + " -o " + (scratch / "pack.txt").string(), scratch).status, 0);
+  scratch.write("old.pdb", "old bytes");
+  const ToolRun limited = runTool("pack " + (scratch / "pack.txt").string() + " -o " + (scratch / "old.pdb").string(),
+                                  scratch, "", "ulimit -f 8; ");
+  EXPECT_EQ(limited.status, 2) << limited.output;
+  EXPECT_NE(limited.output.find("old.pdb: cannot be written"), std::string::npos) << limited.output;
+  EXPECT_EQ(scratch.read("old.pdb"), "old bytes");
+  EXPECT_EQ(scratch.names(), (std::set<std::string>{"old.pdb", "pack.txt", "tool-output.txt"})) << "no temporary file stays";
+
+  ASSERT_EQ(mkfifo((scratch / "pipe.pdb").c_str(), 0600), 0);
+  const std::string reader = "cat " + (scratch / "pipe.pdb").string() + " > " + (scratch / "read.pdb").string() + " &";
+  ASSERT_EQ(std::system(reader.c_str()), 0);
+  const ToolRun piped = runTool("pack " + (scratch / "pack.txt").string() + " -o " + (scratch / "pipe.pdb").string(), scratch);
+  EXPECT_EQ(piped.status, 0) << piped.output;
+  struct stat info {};
+  ASSERT_EQ(lstat((scratch / "pipe.pdb").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the pipe is still a pipe";
+  for (int step = 0; step < 1000 && scratch.read("read.pdb").size() < fs::file_size(shipped); ++step)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream in(shipped, std::ios::binary);
+  EXPECT_EQ(scratch.read("read.pdb"), std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
 }
 
 TEST(PuzzleToolInputs, UnpackThenPackKeepsAnyTypeAndCreator) {

@@ -1,6 +1,8 @@
 // cablora-puzzles: makes, checks, packs and draws the game's puzzle packs. One command with the
 // subcommands generate, solve, verify, pack, unpack, info and render.
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +65,12 @@ int fail(const std::string& message) {
   return 2;
 }
 
+// What went to standard output must have arrived: a full disk or a closed pipe fails the run.
+int standardOutputCode() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  return fail(std::string("cannot write to standard output (") + std::strerror(errno) + ")");
+}
+
 bool parseInt(const std::string& text, long low, long high, long& value) {
   char* end = nullptr;
   value = std::strtol(text.c_str(), &end, 10);
@@ -110,7 +118,8 @@ int commandGenerate(const Arguments& args) {
   PackSource source;
   std::string error;
   if (!parsePackText(line, source, error)) return fail(error.substr(error.find(": ") + 2));
-  if (args.has("name")) source.header.name = args.get("name").substr(0, 31);
+  if (args.get("name").size() > 31) return fail("--name is longer than the 31 bytes a pack's name holds");
+  if (args.has("name")) source.header.name = args.get("name");
   Pack pack;
   pack.header = source.header;
   const SourceItem& item = source.items.front();
@@ -331,6 +340,9 @@ void printUsage(FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit then fails like one on a full disk, with a message, instead of
+  // ending the tool midway.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
     printUsage(argc < 2 ? stderr : stdout);
     return argc < 2 ? 2 : 0;
@@ -345,7 +357,8 @@ int main(int argc, char** argv) {
     }
     // The readers report every fault as a message; this is the last guard, for running out of memory.
     try {
-      return command.run(args);
+      const int code = command.run(args);
+      return code == 0 ? standardOutputCode() : code;
     } catch (const std::exception& failure) {
       return fail(failure.what());
     }

@@ -7,8 +7,9 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "tools/puzzles/pdb_file.h"
 #include "tools/puzzles/text_form.h"
@@ -32,6 +33,61 @@ bool readToEnd(int fd, const std::string& path, std::vector<uint8_t>& bytes, std
   }
 }
 
+bool writeAll(int fd, const std::vector<uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t count = write(fd, bytes.data() + done, bytes.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    done += static_cast<size_t>(count);
+  }
+  return true;
+}
+
+bool failWrite(const std::string& path, std::string& error) {
+  error = path + ": cannot be written (" + std::strerror(errno) + ")";
+  return false;
+}
+
+// A device, a pipe or a terminal is written as it is and never replaced, not even by a tool run as
+// root.
+bool writeInPlace(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return failWrite(path, error);
+  const bool isWritten = writeAll(fd, bytes);
+  const int savedErrno = errno;
+  if (close(fd) != 0 || !isWritten) {
+    if (!isWritten) errno = savedErrno;
+    return failWrite(path, error);
+  }
+  return true;
+}
+
+// A file (or a name that is free) gets the new bytes in a temporary file beside it, which takes its
+// name only when every byte is on the disk: a failed write leaves the old file as it was. A link is
+// followed, so the file it leads to is the one replaced.
+bool writeBesideAndRename(const std::string& path, const struct stat* old, const std::vector<uint8_t>& bytes,
+                          std::string& error) {
+  char resolved[PATH_MAX];
+  const std::string target = old && realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+  const size_t slash = target.rfind('/');
+  std::string temporary = (slash == std::string::npos ? "" : target.substr(0, slash + 1)) + ".cablora-puzzles-XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) return failWrite(path, error);
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, old ? old->st_mode & 07777 : 0666 & ~mask);
+  const bool isWritten = writeAll(fd, bytes) && fsync(fd) == 0;
+  const int savedErrno = errno;
+  const bool isClosed = close(fd) == 0;
+  if (isWritten && isClosed && rename(temporary.c_str(), target.c_str()) == 0) return true;
+  if (!isWritten) errno = savedErrno;
+  const int cause = errno;
+  unlink(temporary.c_str());
+  errno = cause;
+  return failWrite(path, error);
+}
+
 }  // namespace
 
 // Only regular files are read: a folder, a device such as /dev/zero or a pipe is refused before a
@@ -52,13 +108,10 @@ bool readFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::st
 }
 
 bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) {
-    error = path + ": cannot be written";
-    return false;
-  }
-  return true;
+  struct stat info {};
+  const bool exists = stat(path.c_str(), &info) == 0;
+  if (exists && !S_ISREG(info.st_mode)) return writeInPlace(path, bytes, error);
+  return writeBesideAndRename(path, exists ? &info : nullptr, bytes, error);
 }
 
 bool hasPdbExtension(const std::string& path) {

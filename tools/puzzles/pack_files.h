@@ -15,6 +15,8 @@ constexpr size_t kMaxInputBytes = 16 * 1024 * 1024;
 
 // Reads a regular file of at most kMaxInputBytes; anything else is refused with a message.
 bool readFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
+// Writes a whole file, every write checked: a file is replaced through a temporary file beside it (a
+// failure leaves the old one whole); a device, pipe or terminal is written as it stands.
 bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
 bool hasPdbExtension(const std::string& path);
 

@@ -4,6 +4,7 @@
 #include "tools/puzzles/text_form.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -28,8 +29,9 @@ std::vector<std::string> words(const std::string& line) {
 bool parseNumber(const std::string& text, unsigned long max, unsigned long& value) {
   if (text.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   value = std::strtoul(text.c_str(), &end, 0);
-  return *end == '\0' && value <= max && text[0] != '-';
+  return *end == '\0' && errno != ERANGE && value <= max && text[0] != '-';
 }
 
 // "0.35" or "1" as thousandths, without floating point so that recipes read the same everywhere.

@@ -189,12 +189,14 @@ DesktopBackend::~DesktopBackend() {
   // Other copies' requests raise this window through SDL: they must end before SDL does.
   oneCopy_.reset();
   gamepads_.stop();
+  // Closing a dead X connection would end the process in Xlib; the system frees it all anyway.
+  if (wait_->isDisplayGone()) return;
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
 void DesktopBackend::present(const Surface& screen, const RECT* rect) {
-  if (screen.width != width_ || screen.height != height_ || windowSurface_ == nullptr) return;
+  if (screen.width != width_ || screen.height != height_ || windowSurface_ == nullptr || wait_->isDisplayGone()) return;
   int left = 0, top = 0, right = width_, bottom = height_;
   if (rect != nullptr) {
     left = std::max<int>(rect->left, 0);

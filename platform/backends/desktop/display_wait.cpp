@@ -5,6 +5,7 @@
 #include <SDL2/SDL_syswm.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,14 @@ namespace {
 
 bool takeFromQueue(SDL_Event& event) {
   return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
+// The X server closed the connection (it ended, or the connection broke): readiness with nothing to
+// read, or an error.
+bool isHungUp(const pollfd& display) {
+  if (display.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
+  char byte;
+  return (display.revents & POLLIN) && recv(display.fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
 }  // namespace
@@ -35,6 +44,7 @@ DisplayWait::~DisplayWait() {
 }
 
 bool DisplayWait::next(SDL_Event& event, int timeoutMs) {
+  if (isGone_) return nextWithoutDisplay(event, timeoutMs);
   if (displayFd_ < 0) return timeoutMs < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeoutMs) != 0;
   const uint64_t deadline = SDL_GetTicks64() + static_cast<uint64_t>(timeoutMs < 0 ? 0 : timeoutMs);
   for (;;) {
@@ -46,8 +56,30 @@ bool DisplayWait::next(SDL_Event& event, int timeoutMs) {
       remaining = static_cast<int>(deadline - now);
     }
     if (!waitForReadiness(remaining)) return takeQueuedEvent(event);
+    if (isGone_) return nextWithoutDisplay(event, timeoutMs);
     isDrained_ = false;
   }
+}
+
+// Without its display the device is switched off, as when its window is closed; the only input left
+// is that request, made once and again only at a wait without end, while timed waits just pass (on the
+// wake-up pipe). SDL's queue is read, never pumped: a pump would touch the dead connection, which Xlib
+// answers by ending the process.
+bool DisplayWait::nextWithoutDisplay(SDL_Event& event, int timeoutMs) {
+  if (!isQuitSent_ || timeoutMs < 0) {
+    isQuitSent_ = true;
+    event = SDL_Event{};
+    event.type = SDL_QUIT;
+    return true;
+  }
+  if (takeFromQueue(event)) return true;
+  pollfd waking{wakeFds_[0], POLLIN, 0};
+  if (poll(&waking, 1, timeoutMs) > 0) {
+    char drained[64];
+    while (read(wakeFds_[0], drained, sizeof drained) > 0) {
+    }
+  }
+  return takeFromQueue(event);
 }
 
 void DisplayWait::noteDisplayUsed() { isDrained_ = false; }
@@ -70,6 +102,7 @@ bool DisplayWait::waitForReadiness(int timeoutMs) {
   pollfd waiting[2] = {{displayFd_, POLLIN, 0}, {wakeFds_[0], POLLIN, 0}};
   int ready = poll(waiting, 2, timeoutMs);
   if (ready < 0) return errno == EINTR;
+  isGone_ = isHungUp(waiting[0]);
   if (waiting[1].revents != 0) {
     char drained[64];
     while (read(wakeFds_[0], drained, sizeof drained) > 0) {

@@ -29,14 +29,20 @@ class DisplayWait {
   void noteDisplayUsed();
   // Ends a wait in progress (or the next one) at once; safe from any thread.
   void wake();
+  // Whether the X server hung up. From then on nothing may touch the display (Xlib would end the
+  // process), and waits report a switch-off (SDL_QUIT) instead.
+  bool isDisplayGone() const { return isGone_; }
 
  private:
   bool waitForReadiness(int timeoutMs);
   bool takeQueuedEvent(SDL_Event& event);
+  bool nextWithoutDisplay(SDL_Event& event, int timeoutMs);
 
   int displayFd_ = -1;  // the X connection, or -1 when SDL's wait is used
   int wakeFds_[2] = {-1, -1};
   bool isDrained_ = false;  // a pump has read all the connection had, and nothing arrived since
+  bool isGone_ = false;     // the X server hung up
+  bool isQuitSent_ = false;  // the switch-off for a lost display has been reported
 };
 
 }  // namespace device

@@ -11,6 +11,10 @@
 namespace device {
 namespace {
 
+// No script line is anywhere near this long; a file without line ends (such as /dev/zero) fails at
+// this bound instead of filling the memory.
+constexpr size_t kMaxLineBytes = 4096;
+
 bool isReadable(int fd) {
   pollfd probe{fd, POLLIN, 0};
   return poll(&probe, 1, 0) > 0 && (probe.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
@@ -42,10 +46,16 @@ ScriptFile::~ScriptFile() { ::close(fd_); }
 ScriptFile::Next ScriptFile::next(ScriptLine& line, int& number, int interruptFd) {
   std::string text;
   for (;;) {
-    const Next got = readLine(text, interruptFd);
+    bool isTooLong = false;
+    const Next got = readLine(text, interruptFd, isTooLong);
     if (got != Next::Line) return got;
     ++lineNumber_;
     line = parseScriptLine(text);
+    if (isTooLong) {
+      line = ScriptLine{};
+      line.kind = ScriptLine::Kind::Error;
+      line.error = "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
+    }
     if (line.kind != ScriptLine::Kind::Nothing) {
       number = lineNumber_;
       return Next::Line;
@@ -54,10 +64,15 @@ ScriptFile::Next ScriptFile::next(ScriptLine& line, int& number, int interruptFd
 }
 
 // One line without its end; the last line of a file may lack one. Waits only in poll, for both the
-// script and the interruption.
-ScriptFile::Next ScriptFile::readLine(std::string& text, int interruptFd) {
+// script and the interruption. A line past the bound is cut there, with `isTooLong` set.
+ScriptFile::Next ScriptFile::readLine(std::string& text, int interruptFd, bool& isTooLong) {
   for (;;) {
     const size_t end = buffer_.find('\n');
+    if ((end == std::string::npos ? buffer_.size() : end) > kMaxLineBytes) {
+      isTooLong = true;
+      text = buffer_.substr(0, kMaxLineBytes);
+      return Next::Line;
+    }
     if (end != std::string::npos || (atEnd_ && !buffer_.empty())) {
       text = buffer_.substr(0, end);
       buffer_.erase(0, end == std::string::npos ? std::string::npos : end + 1);

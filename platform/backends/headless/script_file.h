@@ -19,7 +19,7 @@ class ScriptFile {
 
   enum class Next { Line, End, Interrupted };
   // The next line that does something, with its number (1-based) in `number`. Blank lines and comments
-  // are skipped. At the end of the script, End. While it waits for a line of a pipe, the descriptor
+  // are skipped; a line longer than 4096 bytes is an Error line. At the end of the script, End. While it waits for a line of a pipe, the descriptor
   // `interruptFd` (when not negative) becoming readable ends the wait with Interrupted.
   Next next(ScriptLine& line, int& number, int interruptFd = -1);
 
@@ -31,7 +31,7 @@ class ScriptFile {
 
  private:
   ScriptFile(std::string path, int fd);
-  Next readLine(std::string& text, int interruptFd);
+  Next readLine(std::string& text, int interruptFd, bool& isTooLong);
 
   std::string path_;
   std::string folder_;

@@ -10,12 +10,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
+
+#include "platform/backends/host/private_run_folder.h"
 
 namespace device {
 namespace {
@@ -35,12 +38,20 @@ bool fillAddress(const std::string& path, sockaddr_un& address) {
   return true;
 }
 
+// Only a process of this same user is asked or answered: the socket's folder keeps other users out,
+// and this holds even if that folder were reached some other way.
+bool isSameUser(int fd) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
+}
+
 int connectTo(const std::string& path) {
   sockaddr_un address;
   if (!fillAddress(path, address)) return -1;
   int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
-  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || !isSameUser(fd)) {
     close(fd);
     return -1;
   }
@@ -126,6 +137,10 @@ struct OneCopySocket::Listener {
       int client = accept4(socketFd, nullptr, nullptr, SOCK_CLOEXEC);
       if (client < 0) continue;
       std::string request;
+      if (!isSameUser(client)) {
+        close(client);
+        continue;
+      }
       if (readLine(client, request)) writeAll(client, answer(request));
       close(client);
     }
@@ -169,11 +184,9 @@ OneCopySocket::~OneCopySocket() = default;
 std::string OneCopySocket::socketPathFor(const std::string& folderKey) {
   uint64_t hash = 1469598103934665603ull;
   for (unsigned char c : folderKey) hash = (hash ^ c) * 1099511628211ull;
-  const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
-  std::string dir = runtimeDir && *runtimeDir && access(runtimeDir, W_OK) == 0 ? runtimeDir : "/tmp";
   char name[64];
-  std::snprintf(name, sizeof name, "/cablora-%016llx.sock", static_cast<unsigned long long>(hash));
-  return dir + name;
+  std::snprintf(name, sizeof name, "/%016llx.sock", static_cast<unsigned long long>(hash));
+  return privateRunFolderPath() + name;
 }
 
 void OneCopySocket::claim(const std::string& folderKey) {
@@ -181,21 +194,26 @@ void OneCopySocket::claim(const std::string& folderKey) {
   listener_.reset();
   claimedKey_ = folderKey;
   isClaimed_ = true;
-  const std::string path = socketPathFor(folderKey);
-  // The lock lives beside the socket and is held only for the look and the bind; the system drops it
+  // The private folder is also the lock, held only for the look and the bind; the system drops it
   // with a copy that dies meanwhile.
-  int lockFd = open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lockFd >= 0) {
-    while (flock(lockFd, LOCK_EX) != 0 && errno == EINTR) {
-    }
+  std::string problem;
+  const int folderFd = openPrivateRunFolder(privateRunFolderPath(), problem);
+  isUsable_ = folderFd >= 0;
+  if (!isUsable_) {
+    if (!isProblemSaid_) std::fprintf(stderr, "cablora: not looking for other copies: %s\n", problem.c_str());
+    isProblemSaid_ = true;
+    return;
   }
+  while (flock(folderFd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  const std::string path = socketPathFor(folderKey);
   int other = connectTo(path);
   if (other >= 0) {
     close(other);
   } else if (int fd = listenOn(path); fd >= 0) {
     listener_ = std::make_unique<Listener>(fd, path, onRaise_);
   }
-  if (lockFd >= 0) close(lockFd);
+  close(folderFd);
 }
 
 bool OneCopySocket::hasShownWindows() {
@@ -205,7 +223,7 @@ bool OneCopySocket::hasShownWindows() {
 
 bool OneCopySocket::ask(const std::string& folderKey, const std::string& request) {
   claim(folderKey);
-  if (listener_) return false;  // this copy is the folder's first: there is no other to ask
+  if (listener_ || !isUsable_) return false;  // this copy is the folder's first, or cannot know of others
   int fd = connectTo(socketPathFor(folderKey));
   if (fd < 0) return false;
   std::string reply;

@@ -24,14 +24,15 @@ class OneCopySocket : public OneCopyChannel {
   bool raiseOtherCopy(const std::string& folderKey) override;
   void publishWindows(const std::string& folderKey, const std::vector<CopyWindow>& windows) override;
 
-  // The socket's path for a folder: in $XDG_RUNTIME_DIR (or /tmp), named by a hash of the key.
+  // The socket's path for a folder: in the user's private run folder, named by a hash of the key.
   static std::string socketPathFor(const std::string& folderKey);
 
  private:
   struct Listener;
   // Finds out, once per folder, whether this copy is the folder's first (it then listens) or another
-  // copy already answers for it. The look and the start of listening are one step under a file lock,
-  // so two copies started together cannot both find nobody.
+  // copy already answers for it. The look and the start of listening are one step under a lock on the
+  // private folder, so two copies started together cannot both find nobody. Without a private folder
+  // (said once on stderr) the copy runs as if it were the only one.
   void claim(const std::string& folderKey);
   bool ask(const std::string& folderKey, const std::string& request);
   bool hasShownWindows();
@@ -39,6 +40,8 @@ class OneCopySocket : public OneCopyChannel {
   std::function<void()> onRaise_;
   std::string claimedKey_;
   bool isClaimed_ = false;
+  bool isUsable_ = false;      // whether the private folder could be used at the last claim
+  bool isProblemSaid_ = false;
   std::unique_ptr<Listener> listener_;  // set while this copy answers for claimedKey_
 };
 
