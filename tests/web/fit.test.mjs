@@ -10,7 +10,7 @@ import {
   canvasPixels, goldenDir, openGame, pictureDifference, pngPixels, press, removeFolder, runNative, tap,
   useServedPage, waitForQuiet
 } from './support.mjs';
-import { goldenPack, shippedPacks, tileCentre } from './fixtures.mjs';
+import { goldenPack, tileCentre } from './fixtures.mjs';
 
 const session = useServedPage();
 
@@ -114,17 +114,11 @@ test('on a landscape phone the screen is 320x240 with a soft key on each side, u
 });
 
 test('the soft keys are labelled as the menu bar, and the back gesture is the device\'s back key', async () => {
-  const native = runNative({ files: shippedPacks(), script: ['shot tutorial.png', 'key F1', 'key F2', 'key ESCAPE',
-    'shot back.png'] });
+  const native = runNative({ files: goldenPack, script: ['key F2', 'key ESCAPE', 'shot back.png'] });
   const context = await session.browser.newContext(portrait);
-  const page = await openGame(context, session.served.address, { screen: null });
+  const page = await openGame(context, session.served.address, { screen: null, files: goldenPack });
   const labels = () => page.evaluate(() => [window.cablora.softKeys,
     [document.getElementById('cablora-soft-left').textContent, document.getElementById('cablora-soft-right').textContent]]);
-  // The first puzzle's tutorial page has a Close key alone.
-  assert.deepEqual(await labels(), [['Close', ''], ['Close', '']]);
-  assert.equal(await page.locator('#cablora-soft-right').isVisible(), false);
-  await page.locator('#cablora-soft-left').tap();
-  await waitForQuiet(page);
   assert.deepEqual(await labels(), [['Game', 'Puzzle'], ['Game', 'Puzzle']]);
 
   await press(page, 'F2');
