@@ -1,5 +1,6 @@
-// Measures the web page in headless Chromium: what it downloads (raw and gzipped), the time from
-// navigation to its first complete frame, and the program's time on each tap in the page (from the
+// Measures the web page in headless Chromium: what it downloads (raw and gzipped; what the server sends
+// at a first and a second visit), the time from navigation to its first complete frame (online, and
+// offline from the service worker's cache), and the program's time on each tap in the page (from the
 // browser handing it the input until it hands control back: resuming its stack, the turn, the repaint,
 // the present, unwinding), beside the same taps on the native headless device in the same run (its
 // whole run with N taps against one with none, through /usr/bin/time: the loop, the turn, the repaint
@@ -21,11 +22,17 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
+// Everything a first visit downloads: the files the service worker keeps, and the worker itself.
+function precachedFiles() {
+  const worker = readFileSync(join(webBuildDir, 'service-worker.js'), 'utf8');
+  return ['service-worker.js', ...Array.from(worker.matchAll(/^ {2}'\.\/([^']+)': '[0-9a-f]+',$/gm), (m) => m[1])];
+}
+
 function downloadSizes() {
   let raw = 0;
   let gzipped = 0;
   const lines = [];
-  for (const name of readdirSync(webBuildDir).filter((n) => /^(index\.html|cablora\.(js|wasm|data))$/.test(n))) {
+  for (const name of precachedFiles()) {
     const bytes = readFileSync(join(webBuildDir, name));
     const packed = gzipSync(bytes, { level: 9 }).length;
     raw += bytes.length;
@@ -33,6 +40,53 @@ function downloadSizes() {
     lines.push(`  ${name}: ${bytes.length} bytes, ${packed} gzipped`);
   }
   return { raw, gzipped, lines };
+}
+
+function summary(log) {
+  const bodies = log.reduce((sum, entry) => sum + entry.bytes, 0);
+  const statuses = {};
+  for (const entry of log) statuses[entry.status] = (statuses[entry.status] || 0) + 1;
+  const counted = Object.entries(statuses).map(([status, count]) => `${count} x ${status}`).join(', ');
+  return `${log.length} requests (${counted}), ${bodies} bytes of bodies: ` +
+    log.map((entry) => `${entry.path} ${entry.status}`).join(', ');
+}
+
+// What the server sends at a first visit (until the service worker has the whole build), at a second
+// visit online, and the time from navigation to the first frame of a load offline.
+async function measureVisits(browser) {
+  const log = [];
+  const served = await serveBuiltPage({ log });
+  const context = await browser.newContext();
+  try {
+    const first = await openGame(context, served.address);
+    await first.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    console.log(`first visit: ${summary(log)}`);
+    await first.close();
+    log.length = 0;
+    const second = await openGame(context, served.address);
+    // The browser checks the worker for a new build once the page has loaded.
+    await second.evaluate(() => new Promise((done) => setTimeout(done, 3000)));
+    console.log(`second visit online, a new tab: ${summary(log)}`);
+    log.length = 0;
+    await second.reload();
+    await waitForQuiet(second);
+    await second.evaluate(() => new Promise((done) => setTimeout(done, 3000)));
+    console.log(`second visit online, a reload: ${summary(log)}`);
+    served.server.closeAllConnections();
+    served.server.close();
+    await context.setOffline(true);
+    const offline = [];
+    for (let i = 0; i < loads; i++) {
+      await second.reload();
+      await waitForQuiet(second);
+      offline.push(await second.evaluate(() => window.cablora.firstFrameMs));
+    }
+    console.log(`offline reload to first complete frame: median ${median(offline).toFixed(0)} ms ` +
+      `(${offline.map((ms) => ms.toFixed(0)).join(', ')})`);
+  } finally {
+    await context.close();
+    if (served.server.listening) served.server.close();
+  }
 }
 
 // The benchmark's board: corner cables everywhere and a computer at (0, 0) with no server, so every
@@ -70,6 +124,7 @@ try {
   const sizes = downloadSizes();
   console.log(`download: ${sizes.raw} bytes raw (${(sizes.raw / 1048576).toFixed(2)} MiB), ${sizes.gzipped} gzipped`);
   sizes.lines.forEach((line) => console.log(line));
+  await measureVisits(browser);
 
   const firstFrames = [];
   for (let i = 0; i < loads; i++) {

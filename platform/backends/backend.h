@@ -101,6 +101,9 @@ class Backend {
   virtual ExternalOpen openExternally(const std::string& /*address*/) { return ExternalOpen::Logged; }
   // The channel to other copies of the program, or null where there is none (each copy runs alone).
   virtual OneCopyChannel* oneCopyChannel() { return nullptr; }
+  // The menu bar now shown has these buttons, soft key by soft key (F1's first); none when no bar is
+  // shown. A backend with soft-key buttons of its own beside the screen labels them so; others need not.
+  virtual void showSoftKeyLabels(const std::vector<std::u16string>& /*labels*/) {}
 };
 
 }  // namespace device

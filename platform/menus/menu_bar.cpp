@@ -265,6 +265,13 @@ int menuBarButtonNamed(HWND bar, const std::u16string& text) {
   return -1;
 }
 
+std::vector<std::u16string> menuBarLabels(HWND bar) {
+  std::vector<std::u16string> labels;
+  if (MenuBarState* state = findBar(bar))
+    for (const BarButton& button : state->buttons) labels.push_back(displayText(button.text));
+  return labels;
+}
+
 void pressMenuBarButtonForScript(HWND bar, int button, std::vector<std::u16string> path, int scriptLine,
                                  const std::string& lineText) {
   MenuBarState* state = findBar(bar);

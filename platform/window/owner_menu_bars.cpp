@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/window/focus_and_capture.h"
+#include "platform/window/menu_bar.h"
+#include "platform/window/window_device_link.h"
 #include "platform/window/window_hooks.h"
 #include "platform/window/window_tree.h"
 
@@ -39,7 +41,8 @@ HWND menuBarFor(HWND owner) {
 }
 
 // Bars are overlays, which stand at the front of the top-level list: the walk ends at the first of
-// the program's windows, however many pages are open.
+// the program's windows, however many pages are open. The backend hears the shown bar's labels, for
+// soft-key buttons of its own.
 void showMenuBarOfForeground() {
   HWND foreground = foregroundWindow();
   // The other bars are hidden first, so the shown one never overlaps another for a moment.
@@ -49,7 +52,9 @@ void showMenuBarOfForeground() {
     if (!window->isOverlay) break;
     if (window->menuBarOwner && window->menuBarOwner != foreground) ShowWindow(handle, SW_HIDE);
   }
-  if (HWND bar = menuBarFor(foreground)) ShowWindow(bar, SW_SHOW);
+  HWND shown = menuBarFor(foreground);
+  if (shown) ShowWindow(shown, SW_SHOW);
+  windowBackend().showSoftKeyLabels(menuBarLabels(shown));
 }
 
 void forgetMenuBarsOf(HWND handle) {

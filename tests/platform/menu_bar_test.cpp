@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "menu_test_device.h"
 #include "menu_test_resources.h"
@@ -89,6 +90,28 @@ TEST(MenuBar, SitsAtTheBottomAndGoesWithItsOwner) {
   DestroyWindow(window.hwnd);
   EXPECT_FALSE(IsWindow(bar));
   EXPECT_EQ(GetMenuItemCount(game), -1) << "the bar's menus go with it";
+}
+
+// The backend hears the labels of the bar on screen: the foreground window's, none without one.
+TEST(MenuBar, TheBackendHearsTheLabelsOfTheBarShown) {
+  using Labels = std::vector<std::u16string>;
+  ScriptedDevice device("");
+  MenuTestResources resources;
+  RecordingWindow game;
+  EXPECT_EQ(device.headless().softKeyLabels(), Labels{});
+  game.addMenuBar(101);
+  EXPECT_EQ(device.headless().softKeyLabels(), (Labels{u"Game", u"Puzzle"}));
+  {
+    RecordingWindow page;
+    page.addMenuBar(102);
+    EXPECT_EQ(device.headless().softKeyLabels(), Labels{u"Close"});
+    RecordingWindow bare;
+    EXPECT_EQ(device.headless().softKeyLabels(), Labels{});
+    DestroyWindow(bare.hwnd);
+    EXPECT_EQ(device.headless().softKeyLabels(), Labels{u"Close"});
+    DestroyWindow(page.hwnd);
+  }
+  EXPECT_EQ(device.headless().softKeyLabels(), (Labels{u"Game", u"Puzzle"}));
 }
 
 TEST(MenuBar, ABarWithoutMenusAndTheRetryWithAPlainMenu) {

@@ -1,11 +1,16 @@
-// Tests of the desktop icons: every size shows the program's icon picture pixel for pixel, and the
-// SVG drawing covers exactly the picture's visible pixels in their colours.
+// Tests of the desktop and web app icons: every size shows the program's icon picture pixel for pixel,
+// the SVG drawing covers exactly the picture's visible pixels in their colours, and the maskable web
+// icon keeps the whole picture inside a launcher's mask.
 #include <gtest/gtest.h>
+#include <stb_image.h>
 
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "tools/art/desktop_icons.h"
 #include "tools/art/icon_art.h"
 #include "tools/art/palette.h"
@@ -72,6 +77,52 @@ TEST(ArtDesktopIconsTest, TheSvgPaintsEachVisiblePixelOnceInItsColour) {
       EXPECT_EQ(painted[static_cast<size_t>(y * large.width() + x)], expected) << x << "," << y;
     }
   }
+}
+
+struct Png {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgba;
+};
+
+Png readPng(const std::filesystem::path& path) {
+  Png png;
+  int channels = 0;
+  unsigned char* pixels = stbi_load(path.string().c_str(), &png.width, &png.height, &channels, 4);
+  if (pixels) png.rgba.assign(pixels, pixels + png.width * png.height * 4);
+  stbi_image_free(pixels);
+  return png;
+}
+
+TEST(ArtDesktopIconsTest, TheWebIconsAreTheIconPictureAndTheMaskableOneStaysInsideTheSafeZone) {
+  const support::TempFolder temp;
+  const std::filesystem::path& folder = temp.path();
+  std::string error;
+  ASSERT_TRUE(art::writeWebIcons(folder.string(), error)) << error;
+  const IndexedImage large = art::drawLargeIcon();
+  for (int side : {192, 512}) {
+    SCOPED_TRACE(side);
+    const Png png = readPng(folder / ("icon-" + std::to_string(side) + ".png"));
+    EXPECT_EQ(png.width, side);
+    EXPECT_EQ(png.rgba, art::iconRgba(large, side));
+  }
+  // Opaque everywhere; what is not the background lies within the circle of 80% of the side.
+  const Png maskable = readPng(folder / "icon-maskable-512.png");
+  ASSERT_EQ(maskable.width, 512);
+  const art::Rgb background = art::paletteColour(art::PanelBlueDark);
+  int drawn = 0, outside = 0, seeThrough = 0;
+  for (int y = 0; y < 512; ++y) {
+    for (int x = 0; x < 512; ++x) {
+      const unsigned char* pixel = &maskable.rgba[static_cast<size_t>((y * 512 + x) * 4)];
+      seeThrough += pixel[3] != 255;
+      if (pixel[0] == background.r && pixel[1] == background.g && pixel[2] == background.b) continue;
+      ++drawn;
+      outside += std::hypot(x + 0.5 - 256, y + 0.5 - 256) > 0.4 * 512;
+    }
+  }
+  EXPECT_EQ(seeThrough, 0);
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(drawn, 512 * 512 / 5) << "the picture fills much of the icon";
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ const endings = [
   { name: 'closed and opened again', end: async (page, context) => {
     await page.close({ runBeforeUnload: true });
     const again = await context.newPage();
-    await again.goto(session.served.address);
+    // On the screen the first page had (a wide window would choose 320x240).
+    await again.goto(session.served.address + '?screen=240x320');
     return again;
   } },
 ];

@@ -3,53 +3,48 @@
 // pictures to compare with, and the canvas and PNG files read back as pixels.
 import { spawnSync } from 'node:child_process';
 import { after, before } from 'node:test';
-import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, writeFileSync, existsSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { servePage } from '../../scripts/serve-web.mjs';
 
 export const sourceDir = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const webBuildDir = process.env.CABLORA_WEB_DIR || join(sourceDir, 'build', 'web');
 export const nativeExecutable = process.env.CABLORA_EXECUTABLE || join(sourceDir, 'build', 'plain', 'cablora');
 export const goldenDir = join(sourceDir, 'tests', 'e2e', 'golden');
 
-const contentTypes = {
-  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
-};
-
-// Serves the built page's folder on an address of the loopback only, on a port of the system's choosing.
-// With { isolated: true } the page is cross-origin isolated, which gives its clock a finer grain
-// (5 us in place of 100 us), for measuring.
-export async function serveBuiltPage({ isolated = false } = {}) {
+// Serves the built page's folder on an address of the loopback only, on a port of the system's choosing,
+// as ./run-web does. With { isolated: true } the page is cross-origin isolated, for measuring; a `log`
+// array gets every answer (see servePage).
+export async function serveBuiltPage({ isolated = false, log = null } = {}) {
   if (!existsSync(join(webBuildDir, 'cablora.wasm'))) throw new Error(`no web build in ${webBuildDir}`);
-  const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
-    const file = join(webBuildDir, path === '/' ? 'index.html' : path);
-    if (!file.startsWith(webBuildDir) || !existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    const headers = { 'Content-Type': contentTypes[extname(file)] || 'application/octet-stream' };
-    if (isolated) {
-      headers['Cross-Origin-Opener-Policy'] = 'same-origin';
-      headers['Cross-Origin-Embedder-Policy'] = 'require-corp';
-    }
-    response.writeHead(200, headers);
-    response.end(readFileSync(file));
-  });
-  await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  return { server, address: `http://localhost:${server.address().port}/` };
+  return servePage(webBuildDir, { isolated, log });
 }
 
 // Debian's Chromium, without its background traffic, which this machine's closed network refuses.
+const launchOptions = {
+  executablePath: process.env.CABLORA_CHROMIUM || '/usr/bin/chromium',
+  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+};
+
 export async function launchBrowser() {
-  return chromium.launch({
-    executablePath: process.env.CABLORA_CHROMIUM || '/usr/bin/chromium',
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  return chromium.launch(launchOptions);
+}
+
+// A browser with a profile of its own in a temporary folder (a context of launchBrowser's is like a
+// private window, which browsers do not install apps from). Closing the returned context removes it.
+export async function launchProfile(contextOptions = {}) {
+  const profile = mkdtempSync(join(tmpdir(), 'cablora-profile-'));
+  const context = await chromium.launchPersistentContext(profile, { ...launchOptions, ...contextOptions });
+  const close = context.close.bind(context);
+  context.close = async () => {
+    await close();
+    removeFolder(profile);
+  };
+  return context;
 }
 
 // The built page served and a browser launched once for a test file, both closed after its last test.
@@ -118,9 +113,10 @@ export function removeFolder(dir) {
   rmSync(dir, { recursive: true, force: true });
 }
 
-// Opens the page on a screen of the given size with the given packs in place of the shipped ones
-// (none given: the shipped packs), and waits for the program's first frame.
-export async function openGame(context, address, { screen, files } = {}) {
+// Opens the page on a screen of the given size (240x320 unless given; null lets the page choose by the
+// window's shape) with the given packs in place of the shipped ones (none given: the shipped packs), and
+// waits for the program's first frame.
+export async function openGame(context, address, { screen = '240x320', files } = {}) {
   const page = await context.newPage();
   if (files) {
     const given = Object.fromEntries(Object.entries(files).map(([name, bytes]) => [name, Array.from(bytes)]));

@@ -3,6 +3,7 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,37 @@ std::string hexColour(std::uint8_t index) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
   return text;
+}
+
+bool writePng(const std::filesystem::path& path, int side, const std::vector<unsigned char>& rgba, std::string& error) {
+  if (stbi_write_png(path.string().c_str(), side, side, 4, rgba.data(), side * 4)) return true;
+  error = "cannot write " + path.string();
+  return false;
+}
+
+// The picture enlarged `scale` times in the middle of a `side`-pixel square of `background`.
+std::vector<unsigned char> iconOnSquare(const IndexedImage& picture, int side, int scale, Colour background) {
+  const std::vector<unsigned char> icon = iconRgba(picture, picture.width() * scale);
+  const int iconSide = picture.width() * scale, offset = (side - iconSide) / 2;
+  const Rgb fill = paletteColour(background);
+  std::vector<unsigned char> rgba(static_cast<std::size_t>(side * side * 4));
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      unsigned char* pixel = &rgba[static_cast<std::size_t>((y * side + x) * 4)];
+      const int iconX = x - offset, iconY = y - offset;
+      const bool inIcon = iconX >= 0 && iconY >= 0 && iconX < iconSide && iconY < iconSide;
+      const unsigned char* from = inIcon ? &icon[static_cast<std::size_t>((iconY * iconSide + iconX) * 4)] : nullptr;
+      if (from && from[3] != 0) {
+        std::copy(from, from + 4, pixel);
+      } else {
+        pixel[0] = fill.r;
+        pixel[1] = fill.g;
+        pixel[2] = fill.b;
+        pixel[3] = 255;
+      }
+    }
+  }
+  return rgba;
 }
 
 }  // namespace
@@ -89,6 +121,26 @@ bool writeDesktopIcons(const std::string& folder, const std::string& name, std::
     return false;
   }
   return true;
+}
+
+}  // namespace art
+
+namespace art {
+
+bool writeWebIcons(const std::string& folder, std::string& error) {
+  const IndexedImage large = drawLargeIcon();
+  const std::filesystem::path out(folder);
+  std::error_code code;
+  std::filesystem::create_directories(out, code);
+  if (code) {
+    error = "cannot make " + folder;
+    return false;
+  }
+  // A maskable icon's safe zone is the circle of 80% of its side: 9 times 32 pixels (288 of 512) keeps
+  // even the picture's corners inside it.
+  return writePng(out / "icon-192.png", 192, iconRgba(large, 192), error) &&
+         writePng(out / "icon-512.png", 512, iconRgba(large, 512), error) &&
+         writePng(out / "icon-maskable-512.png", 512, iconOnSquare(large, 512, 9, PanelBlueDark), error);
 }
 
 }  // namespace art

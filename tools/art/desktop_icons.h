@@ -28,4 +28,9 @@ std::string iconSvg(const IndexedImage& picture);
 // making the folders. False with a message in error on failure.
 bool writeDesktopIcons(const std::string& folder, const std::string& name, std::string& error);
 
+// The web page's app icons in `folder`: icon-192.png and icon-512.png (the large picture enlarged, its
+// see-through pixels kept) and icon-maskable-512.png, the picture on a square of PanelBlueDark (the
+// page's background) and small enough that a launcher's round or squircle mask never cuts into it.
+bool writeWebIcons(const std::string& folder, std::string& error);
+
 }  // namespace art

@@ -43,6 +43,10 @@ class HeadlessBackend : public Backend {
   // Headless runs play on real folders, so they keep to one copy per folder like the desktop.
   OneCopyChannel* oneCopyChannel() override;
 
+  // Kept for the tests: a headless run has no soft-key buttons of its own to label.
+  void showSoftKeyLabels(const std::vector<std::u16string>& labels) override { softKeyLabels_ = labels; }
+  const std::vector<std::u16string>& softKeyLabels() const { return softKeyLabels_; }
+
   // The screen as last presented: what a screenshot shows.
   const Surface& presentedScreen() const { return presented_; }
   bool hasScriptEnded() const { return scriptEnded_; }
@@ -71,6 +75,7 @@ class HeadlessBackend : public Backend {
   int quitsAfterEnd_ = 0;
   int quitFd_ = -1;
   std::unique_ptr<OneCopySocket> oneCopy_;
+  std::vector<std::u16string> softKeyLabels_;
 };
 
 }  // namespace device

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/backends/web/web_page.h"
+#include "platform/services/utf8.h"
 
 namespace device {
 
@@ -100,6 +101,14 @@ void WebBackend::sleepMs(uint32_t ms) { cablora_sleep(static_cast<int32_t>(std::
 
 ExternalOpen WebBackend::openExternally(const std::string& address) {
   return cablora_open_address(address.c_str()) ? ExternalOpen::Opened : ExternalOpen::Failed;
+}
+
+void WebBackend::showSoftKeyLabels(const std::vector<std::u16string>& labels) {
+  if (labels == softKeyLabels_) return;
+  softKeyLabels_ = labels;
+  const std::string left = labels.size() > 0 ? utf8FromUtf16(labels[0]) : std::string();
+  const std::string right = labels.size() > 1 ? utf8FromUtf16(labels[1]) : std::string();
+  cablora_label_soft_keys(left.c_str(), right.c_str());
 }
 
 bool WebBackend::takeQueuedInput(InputEvent& event) {

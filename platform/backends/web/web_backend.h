@@ -24,6 +24,8 @@ class WebBackend : public Backend {
   void sleepMs(uint32_t ms) override;
   // In a new tab of the browser.
   ExternalOpen openExternally(const std::string& address) override;
+  // On the page's soft-key buttons; the page hears only changes.
+  void showSoftKeyLabels(const std::vector<std::u16string>& labels) override;
 
  private:
   // Pixels [first, end) of a row.
@@ -42,6 +44,7 @@ class WebBackend : public Backend {
   Surface shown_;
   // The same in the canvas's byte order, which the page reads in place.
   std::vector<uint32_t> canvasPixels_;
+  std::vector<std::u16string> softKeyLabels_;
 };
 
 }  // namespace device

@@ -1,5 +1,6 @@
-// The page side of the web device: the canvas, the queue of pointer, key and soft-key input, the waits
-// that hand control back to the browser, and the program's folder kept in the browser's storage.
+// The page side of the web device: the canvas fitted to the browser's screen, the queue of pointer, key,
+// soft-key and back-gesture input, the waits that hand control back to the browser, and the program's
+// folder kept in the browser's storage.
 // window.cablora shows the device's state to the page that holds it (and to its tests).
 
 mergeInto(LibraryManager.library, {
@@ -37,6 +38,8 @@ mergeInto(LibraryManager.library, {
       handled: [],          // the latest inputs: {kind, cpuMs}, the program's time on each one
       programMs: 0,         // the program's time since it was started, in all (its start-up left out)
       opened: [],           // addresses and files opened in a new tab
+      softKeys: ['', ''],   // the labels of the soft-key buttons, as the device's menu bar shows them
+      backPresses: 0,       // back gestures turned into the device's back key
     },
 
     keyCodes: {
@@ -86,6 +89,7 @@ mergeInto(LibraryManager.library, {
       canvas.addEventListener('pointerdown', function(event) {
         if (event.pointerType === 'mouse' && event.button !== 0) return;
         event.preventDefault();
+        canvas.focus({preventScroll: true});
         down = true;
         // The drag stays the device's when it leaves the canvas; a pointer already gone cannot be held.
         try { canvas.setPointerCapture(event.pointerId); } catch (error) { /* lifted already */ }
@@ -121,26 +125,32 @@ mergeInto(LibraryManager.library, {
       }, {passive: false});
     },
 
+    // Keys go to the device unless one of the page's own controls has the focus.
+    forDevice: function(event) {
+      var target = event.target;
+      return !(target && target.closest && target.closest('button, input, select, textarea, a'));
+    },
+
     listenToKeys: function() {
       window.addEventListener('keydown', function(event) {
-        var key = CabloraPage.deviceKey(event);
+        var key = CabloraPage.forDevice(event) ? CabloraPage.deviceKey(event) : 0;
         if (!key) return;
         event.preventDefault();
         CabloraPage.push(4, 0, 0, key);
       });
       window.addEventListener('keyup', function(event) {
-        var key = CabloraPage.deviceKey(event);
+        var key = CabloraPage.forDevice(event) ? CabloraPage.deviceKey(event) : 0;
         if (!key) return;
         event.preventDefault();
         CabloraPage.push(5, 0, 0, key);
       });
     },
 
-    // The soft-key buttons under the canvas, for screens without a keyboard. They never take the focus,
+    // The soft-key buttons beside the canvas, for screens without a keyboard. They never take the focus,
     // so Enter and Space keep going to the device.
+    softKeys: [['cablora-soft-left', 0x70], ['cablora-soft-right', 0x71]],
     listenToSoftKeys: function() {
-      var buttons = [['cablora-soft-left', 0x70], ['cablora-soft-right', 0x71]];
-      buttons.forEach(function(pair) {
+      CabloraPage.softKeys.forEach(function(pair) {
         var button = document.getElementById(pair[0]);
         if (!button) return;
         button.addEventListener('pointerdown', function(event) { event.preventDefault(); });
@@ -148,18 +158,71 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // The largest whole-number scale at which the screen fits the window beside the page's other parts;
-    // pixels stay square and sharp.
+    // The phone's back gesture or button is the device's back key while the game runs: the page keeps
+    // an entry of its own on top of the history, and going back from it presses Escape and puts it back.
+    // Once the game has ended, back leaves the page as usual.
+    listenToBack: function() {
+      if (!(history.state && history.state.cablora)) history.pushState({cablora: true}, '');
+      window.addEventListener('popstate', function() {
+        if (CabloraPage.state.ended) return;
+        CabloraPage.state.backPresses++;
+        CabloraPage.pushKey(0x1B);
+        history.pushState({cablora: true}, '');
+      });
+    },
+
+    // The screen's size when the page's address asks for none: landscape when the window is clearly
+    // wider than tall, as a phone held sideways is, portrait otherwise.
+    screenSize: function() {
+      var match = /^(\d+)x(\d+)$/.exec(new URLSearchParams(window.location.search).get('screen') || '');
+      if (match) return [parseInt(match[1], 10), parseInt(match[2], 10)];
+      return window.innerWidth >= window.innerHeight * 1.2 ? [320, 240] : [240, 320];
+    },
+
+    // Space the page keeps for the soft keys: a row of them under the screen in portrait, a column on
+    // either side of it in landscape (CSS px).
+    keyRow: 60,
+    keyColumn: 120,
+
+    // The largest whole number k of the display's pixels per game pixel at which the screen and its soft
+    // keys fit the stage, in the arrangement (keys under or beside the screen) that gives the larger k.
+    // The canvas keeps the screen's own size as its backing store; only its CSS size is set, to
+    // k / devicePixelRatio CSS px per game pixel, shown pixelated, so every game pixel is a sharp square.
     fit: function() {
+      var stage = document.getElementById('cablora-stage') || document.body;
+      var style = getComputedStyle(stage);
+      var spaceX = stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      var spaceY = stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+      var ratio = window.devicePixelRatio || 1;
+      var width = CabloraPage.width, height = CabloraPage.height;
+      var largest = function(byX, byY) {
+        return Math.max(1, Math.min(Math.floor(byX * ratio / width), Math.floor(byY * ratio / height)));
+      };
+      var under = largest(spaceX, spaceY - CabloraPage.keyRow);
+      var beside = largest(spaceX - 2 * CabloraPage.keyColumn, spaceY);
+      var landscape = beside > under || (beside === under && spaceX > spaceY);
+      var k = landscape ? beside : under;
+      stage.classList.toggle('landscape', landscape);
+      stage.classList.toggle('portrait', !landscape);
       var canvas = CabloraPage.canvas;
-      var spare = document.getElementById('cablora-around');
-      var reserved = spare ? spare.offsetHeight : 0;
-      var byWidth = Math.floor((window.innerWidth - 16) / CabloraPage.width);
-      var byHeight = Math.floor((window.innerHeight - reserved - 24) / CabloraPage.height);
-      var scale = Math.max(1, Math.min(byWidth, byHeight));
-      canvas.style.width = (CabloraPage.width * scale) + 'px';
-      canvas.style.height = (CabloraPage.height * scale) + 'px';
-      window.cablora.scale = scale;
+      canvas.style.width = (width * k / ratio) + 'px';
+      canvas.style.height = (height * k / ratio) + 'px';
+      window.cablora.scale = k / ratio;
+      window.cablora.pixelsPerGamePixel = k;
+      window.cablora.layout = landscape ? 'landscape' : 'portrait';
+    },
+
+    // Fits again whenever the window's size, the orientation or the display's pixel ratio changes (a
+    // window moved to another monitor, the browser's zoom); the ratio has no event of its own, so a
+    // media query for the current one says when it stops holding.
+    listenToResizing: function() {
+      window.addEventListener('resize', CabloraPage.fit);
+      window.addEventListener('orientationchange', CabloraPage.fit);
+      var watchRatio = function() {
+        var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+        query.addEventListener('change', function() { CabloraPage.fit(); watchRatio(); }, {once: true});
+      };
+      watchRatio();
     },
 
     // Puts what changed on the screen since the last frame onto the canvas. Done once a frame rather than
@@ -225,13 +288,12 @@ mergeInto(LibraryManager.library, {
 
   cablora_requested_width__deps: ['$CabloraPage'],
   cablora_requested_width: function() {
-    var match = /^(\d+)x(\d+)$/.exec(new URLSearchParams(window.location.search).get('screen') || '');
-    return match ? parseInt(match[1], 10) : 0;
+    return CabloraPage.screenSize()[0];
   },
 
+  cablora_requested_height__deps: ['$CabloraPage'],
   cablora_requested_height: function() {
-    var match = /^(\d+)x(\d+)$/.exec(new URLSearchParams(window.location.search).get('screen') || '');
-    return match ? parseInt(match[2], 10) : 0;
+    return CabloraPage.screenSize()[1];
   },
 
   cablora_attach__deps: ['$CabloraPage'],
@@ -249,8 +311,22 @@ mergeInto(LibraryManager.library, {
     CabloraPage.listenToWheel(canvas);
     CabloraPage.listenToKeys();
     CabloraPage.listenToSoftKeys();
+    CabloraPage.listenToBack();
     CabloraPage.fit();
-    window.addEventListener('resize', CabloraPage.fit);
+    CabloraPage.listenToResizing();
+  },
+
+  cablora_label_soft_keys__deps: ['$CabloraPage'],
+  cablora_label_soft_keys: function(leftPointer, rightPointer) {
+    var labels = [UTF8ToString(leftPointer), UTF8ToString(rightPointer)];
+    window.cablora.softKeys = labels;
+    CabloraPage.softKeys.forEach(function(pair, i) {
+      var button = document.getElementById(pair[0]);
+      if (!button) return;
+      button.textContent = labels[i];
+      // Kept in its place while hidden, so the screen does not move.
+      button.style.visibility = labels[i] ? 'visible' : 'hidden';
+    });
   },
 
   cablora_present__deps: ['$CabloraPage'],

@@ -41,6 +41,9 @@ int32_t cablora_load_folder(const char* path);
 // Opens a web or mail address, or a file of the program's folder, in a new tab; 0 when there is nothing
 // to open.
 int32_t cablora_open_address(const char* address);
+// Labels the page's soft-key buttons as the device's menu bar shows its buttons now (UTF-8); an empty
+// label hides its button, as the device has nothing on that key.
+void cablora_label_soft_keys(const char* left, const char* right);
 // The program ended with the exit code: the page says so.
 void cablora_ended(int32_t exitCode);
 }
