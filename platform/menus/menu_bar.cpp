@@ -305,6 +305,7 @@ BOOL SHCreateMenuBar(SHMENUBARINFO* info) {
     return FALSE;
   }
   findWindow(bar)->control = std::make_unique<MenuBarState>(std::move(state));
+  setMenuBarLabelsReader(menuBarLabels);
   setMenuBarFor(info->hwndParent, bar);
   registerChooseCommand();
   info->hwndMB = bar;

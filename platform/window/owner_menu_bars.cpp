@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/window/focus_and_capture.h"
-#include "platform/window/menu_bar.h"
 #include "platform/window/window_device_link.h"
 #include "platform/window/window_hooks.h"
+#include "platform/window/window_system_state.h"
 #include "platform/window/window_tree.h"
 
 namespace device {
@@ -54,8 +54,11 @@ void showMenuBarOfForeground() {
   }
   HWND shown = menuBarFor(foreground);
   if (shown) ShowWindow(shown, SW_SHOW);
-  windowBackend().showSoftKeyLabels(menuBarLabels(shown));
+  MenuBarLabelsReader readLabels = windowSystemState().menuBars.labelsReader;
+  windowBackend().showSoftKeyLabels(shown && readLabels ? readLabels(shown) : std::vector<std::u16string>{});
 }
+
+void setMenuBarLabelsReader(MenuBarLabelsReader reader) { windowSystemState().menuBars.labelsReader = reader; }
 
 void forgetMenuBarsOf(HWND handle) {
   Window* window = findWindow(handle);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "device_types.h"
 
@@ -10,6 +11,11 @@ namespace device {
 // The menu bar shown for a top-level window; the soft keys F1/F2 go to it as WM_KEYDOWN.
 void setMenuBarFor(HWND owner, HWND menuBar);  // menuBar null: none
 HWND menuBarFor(HWND owner);
+
+// Reads the labels of a menu bar's buttons. The menu bar registers it when one is made; the window
+// system passes the shown bar's labels on to the backend, for soft-key buttons of its own.
+using MenuBarLabelsReader = std::vector<std::u16string> (*)(HWND bar);
+void setMenuBarLabelsReader(MenuBarLabelsReader reader);
 
 // A handler for script commands (`choose ...`); returns false when the command failed (the run
 // then fails, naming the line).

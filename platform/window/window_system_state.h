@@ -98,6 +98,11 @@ struct InputRoutingState {
   SwitchingOff switchingOff;
 };
 
+// owner_menu_bars.cpp
+struct OwnerMenuBarsState {
+  MenuBarLabelsReader labelsReader = nullptr;
+};
+
 struct WindowSystemState {
   WindowTreeState tree;
   ClassRegistryState classes;
@@ -108,6 +113,7 @@ struct WindowSystemState {
   VisibleRegionsState regions;
   PaintingState painting;
   InputRoutingState input;
+  OwnerMenuBarsState menuBars;
 };
 
 // The running device's window system, made with a new device when none runs. Reached at nearly every
