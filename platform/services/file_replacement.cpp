@@ -128,11 +128,12 @@ void settle(int lockHolder, const FileReplacement& replacement, bool isInPlace) 
 }
 
 // True when the target exists afterwards, the new file's or one made first by another process. A file
-// system without hard links (the web page's in-memory one) gets a rename when the name is free, where
-// only one process runs anyway.
+// system without hard links gets a rename when the name is free, where only one process runs anyway:
+// the web page's in-memory one answers EMLINK (a fresh temporary file has a single link, so a real
+// file system never says that here).
 bool linkWithoutReplacing(const FileReplacement& replacement) {
   if (link(replacement.temporaryPath.c_str(), replacement.targetPath.c_str()) == 0 || errno == EEXIST) return true;
-  if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+  if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP && errno != EMLINK) return false;
   struct stat existing {};
   if (lstat(replacement.targetPath.c_str(), &existing) == 0) return true;
   return rename(replacement.temporaryPath.c_str(), replacement.targetPath.c_str()) == 0;
