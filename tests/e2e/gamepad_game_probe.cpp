@@ -20,6 +20,7 @@
 #include "platform/device/device_runtime.h"
 #include "platform/resources/program_module.h"
 #include "platform/services/program_path.h"
+#include "support/virtual_pad.h"
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
@@ -152,13 +153,7 @@ class PadDrivenBackend : public Backend {
 
 // A game controller with every standard button, attached and taken by the device.
 SDL_Joystick* plugInPad(DesktopBackend& desktop) {
-  SDL_VirtualJoystickDesc description{};
-  description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  description.naxes = SDL_CONTROLLER_AXIS_MAX;
-  description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-  description.name = "Virtual test pad";
-  const int index = SDL_JoystickAttachVirtualEx(&description);
+  const int index = test::attachVirtualPad();
   SDL_Joystick* pad = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
   InputEvent event;
   for (int i = 0; i < 100 && desktop.gamepads().padCount() == 0; ++i) desktop.waitInput(event, 20);

@@ -10,6 +10,7 @@
 #include "sdl_leak_check_off.h"
 
 #include "platform/backends/desktop/desktop_backend.h"
+#include "support/virtual_pad.h"
 
 namespace {
 
@@ -48,20 +49,9 @@ void expectKey(DesktopBackend& backend, InputEvent::Kind kind, DeviceKey key, co
   check(event.kind == kind && event.key == key, what + " came as " + describe(event));
 }
 
-// The virtual pad: a game controller with every standard button and axis.
-int attachPad() {
-  SDL_VirtualJoystickDesc pad{};
-  pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  pad.naxes = SDL_CONTROLLER_AXIS_MAX;
-  pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-  pad.name = "Virtual test pad";
-  return SDL_JoystickAttachVirtualEx(&pad);
-}
-
 // Plugs the pad in and waits until the device has taken it.
 SDL_Joystick* plugIn(DesktopBackend& backend) {
-  const int index = attachPad();
+  const int index = test::attachVirtualPad();
   check(index >= 0, std::string("no virtual pad: ") + SDL_GetError());
   SDL_Joystick* pad = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
   InputEvent event;
