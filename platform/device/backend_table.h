@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "platform/backends/backend.h"
+#include "platform/seam/backend.h"
 #include "platform/device/device_options.h"
 
 namespace device {

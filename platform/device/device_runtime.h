@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/backends/backend.h"
+#include "platform/seam/backend.h"
 #include "platform/device/device.h"
 #include "platform/device/device_options.h"
 #include "platform/gdi/drawn_area.h"

@@ -3,7 +3,7 @@
 // handler, and the device's switching off to the foreground window as WM_CLOSE.
 #pragma once
 
-#include "platform/backends/backend.h"
+#include "platform/seam/backend.h"
 #include "device_window.h"
 
 namespace device {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "device_types.h"
-#include "platform/backends/backend.h"
+#include "platform/seam/backend.h"
 #include "platform/services/json_object.h"
 #include "platform/gdi/surface.h"
 #include "platform/gdi/region.h"

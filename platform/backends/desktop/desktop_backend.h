@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/backends/backend.h"
+#include "platform/seam/backend.h"
 #include "platform/backends/desktop/display_wait.h"
 #include "platform/backends/desktop/gamepad_input.h"
 #include "platform/backends/desktop/window_memory.h"

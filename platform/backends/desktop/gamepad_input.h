@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/backends/backend.h"
+#include "platform/seam/backend.h"
 
 union SDL_Event;
 struct _SDL_GameController;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/backends/backend.h"
+#include "platform/seam/backend.h"
 #include "platform/backends/headless/script_file.h"
 #include "platform/backends/host/one_copy_socket.h"
 

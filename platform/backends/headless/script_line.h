@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backends/backend.h"
+#include "platform/seam/backend.h"
 
 namespace device {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/backends/backend.h"
+#include "platform/seam/backend.h"
 
 namespace device {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/backends/backend.h"
+#include "platform/seam/backend.h"
 
 namespace device {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/backend.h"
+#include "platform/seam/backend.h"
 
 namespace device {
 
