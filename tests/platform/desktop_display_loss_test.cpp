@@ -21,12 +21,16 @@ std::string awaitLog(const std::string& text) {
   return "i=0; until grep -q '" + text + "' \"$T/log.jsonl\" 2>/dev/null || [ $i -ge 300 ]; do sleep 0.1; i=$((i+1)); done; ";
 }
 
+// The game leaves SDL's shutdown undone on a dead X connection, so what SDL's libraries hold stays until
+// the process ends: a sanitized build must not count that as a leak.
+const std::string kNoLeakCheck = "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 ";
+
 // Starts an X server of its own (it picks a free display), the game on it, brings up what `action`
 // opens, kills the server, and writes the game's exit code (124 when the guard had to kill it).
 std::string scriptFor(const support::TempFolder& folder, const std::string& action, const std::string& shown) {
   return "T='" + folder.host() + "'; exec 3>\"$T/display\"; Xvfb -displayfd 3 -screen 0 800x600x24 >/dev/null 2>&1 & x=$!; "
          "exec 3>&-; i=0; until [ -s \"$T/display\" ] || [ $i -ge 300 ]; do sleep 0.1; i=$((i+1)); done; "
-         "export DISPLAY=:$(cat \"$T/display\"); " CABLORA_EXECUTABLE " --folder \"$T/game\" --log \"$T/log.jsonl\" "
+         "export DISPLAY=:$(cat \"$T/display\"); " + kNoLeakCheck + CABLORA_EXECUTABLE " --folder \"$T/game\" --log \"$T/log.jsonl\" "
          "--scale 1 2>\"$T/errors\" & g=$!; " + awaitLog("window created") + action + awaitLog(shown) +
          "kill $x; wait $x; i=0; while kill -0 $g 2>/dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done; "
          "if kill -0 $g 2>/dev/null; then kill -9 $g; wait $g; echo 124 >\"$T/code\"; else wait $g; echo $? >\"$T/code\"; fi";
