@@ -56,11 +56,12 @@ function(cablora_device_layers image_target)
   target_compile_definitions(cablora_platform_device PRIVATE CABLORA_VERSION="${PROJECT_VERSION}")
   # The layers below the device reach it for what they declare and it defines (their parts of the one
   # Device, the window system's link to the screen and the log): the linker takes that cycle as it
-  # takes every other, by seeing the layers more than once.
+  # takes every other, by seeing the layers more than once (five times: a chain of references up and
+  # down the layers, as a fuzz target that starts at the services pulls in, needs that many).
   foreach(layer IN ITEMS core services gdi text resources window menus message_box htmlview backends)
     target_link_libraries(cablora_platform_${layer} INTERFACE $<LINK_ONLY:cablora_platform_device>)
   endforeach()
-  set_property(TARGET cablora_platform_device PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
+  set_property(TARGET cablora_platform_device PROPERTY LINK_INTERFACE_MULTIPLICITY 5)
   # The entry layer's table of the build's backends, which the device's start-up picks from; the mains
   # beside it are built by each build for itself.
   add_library(cablora_platform_entry STATIC ${PROJECT_SOURCE_DIR}/platform/entry/backend_table.cpp)
