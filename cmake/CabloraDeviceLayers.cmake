@@ -62,7 +62,7 @@ function(cablora_device_layers image_target)
   set_property(TARGET cablora_platform_device PROPERTY LINK_INTERFACE_MULTIPLICITY 5)
   # The entry layer's table of the build's backends, which the device's start-up picks from; the mains
   # beside it are built by each build for itself.
-  add_library(cablora_platform_entry STATIC ${PROJECT_SOURCE_DIR}/platform/entry/backend_table.cpp)
+  add_library(cablora_platform_entry STATIC ${PROJECT_SOURCE_DIR}/platform/entry/built_in_backends.cpp)
   target_link_libraries(cablora_platform_entry PUBLIC cablora_platform_device)
   target_link_libraries(cablora_platform_device INTERFACE $<LINK_ONLY:cablora_platform_entry>)
   # The whole device, for the executable, the tools and the tests of the device's own parts.

@@ -18,7 +18,7 @@ struct BackendEntry {
   std::unique_ptr<Backend> (*create)(const DeviceOptions& options, std::string& error);
 };
 
-// The build's table. The device declares it and the entry layer (platform/entry/backend_table.cpp)
+// The build's table. The device declares it and the entry layer (platform/entry/built_in_backends.cpp)
 // defines it, since a backend that registered itself from a static library would be dropped by the
 // linker.
 std::span<const BackendEntry> backendTable();

@@ -1,6 +1,6 @@
 // The window system's link to the device: the screen surface, the backend's input wait and clock,
 // the event log, and device contexts over the screen. The window system declares these few calls and
-// the device defines them (platform/device/window_device_link.cpp), so the window system never
+// the device defines them (platform/device/window_system_link.cpp), so the window system never
 // includes the device; what the window system keeps itself is its part of the Device
 // (window_system_state.h).
 #pragma once
