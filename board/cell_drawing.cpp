@@ -21,8 +21,7 @@ void copyThroughNewContext(HDC surface, int32_t x, int32_t y, int32_t width, int
 }  // namespace
 
 void Board::drawCell(HDC surface, int32_t x, int32_t y, CellFace face) const {
-  // Bits 6-7 of a cell never change its picture.
-  const int32_t frame = face == CellFace::Blank ? 0 : tileFrameTable[cellAt(x, y).byte & 0x3F];
+  const int32_t frame = face == CellFace::Blank ? 0 : tileFrameOf(cellAt(x, y));
   const int32_t left = originX + x * tileWidth;
   const int32_t top = originY + y * tileHeight;
   if (tileSource != nullptr) {
