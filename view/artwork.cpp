@@ -3,7 +3,7 @@
 #include "view/artwork.h"
 
 #include "board/tile_frame_table.h"
-#include "view/strip_drawing.h"
+#include "board/strip_drawing.h"
 #include "view/transition.h"
 
 namespace {
