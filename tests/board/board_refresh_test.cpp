@@ -8,7 +8,7 @@
 #include "board/board.h"
 #include "board/tile_frame_table.h"
 #include "board_builder.h"
-#include "view/tile_test_canvas.h"
+#include "support/tile_test_canvas.h"
 
 namespace {
 

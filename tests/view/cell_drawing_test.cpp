@@ -3,7 +3,7 @@
 
 #include "board/board.h"
 #include "board/tile_frame_table.h"
-#include "tile_test_canvas.h"
+#include "support/tile_test_canvas.h"
 
 namespace {
 
