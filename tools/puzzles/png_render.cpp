@@ -31,8 +31,8 @@ bool renderPuzzlePng(const Puzzle& puzzle, const std::vector<uint8_t>& strip,
   }
   if (width <= 0 || height != width * TileFrameCount) {
     stbi_image_free(pixels);
-    error = "the tile strip is " + std::to_string(width) + "x" + std::to_string(height) +
-            ", not " + std::to_string(TileFrameCount) + " square frames stacked vertically";
+    error = "the tile strip is " + std::to_string(width) + "x" + std::to_string(height) + ", not " +
+            std::to_string(TileFrameCount) + " square frames stacked vertically";
     return false;
   }
   const int tile = width;
