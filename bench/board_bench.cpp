@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "board/board.h"
+#include "board/tile_frame_table.h"
 #include "platform.h"
+#include "support/board_canvas.h"
 
 namespace {
 
@@ -22,37 +24,11 @@ Board fullBoard() {
 }
 
 // A 240 x 320 memory surface and a 24 x 1008 tile strip, as on the smallest screen layout.
-class MemoryScreen {
+class MemoryScreen : public BoardCanvas {
  public:
-  MemoryScreen() {
-    dc_ = CreateCompatibleDC(nullptr);
-    target_ = CreateCompatibleBitmap(dc_, 240, 320);
-    previous_ = SelectObject(dc_, target_);
-    strip_ = CreateCompatibleBitmap(dc_, 24, 24 * 42);
-  }
-  ~MemoryScreen() {
-    SelectObject(dc_, previous_);
-    DeleteDC(dc_);
-    DeleteObject(target_);
-    DeleteObject(strip_);
-  }
-  MemoryScreen(const MemoryScreen&) = delete;
-  MemoryScreen& operator=(const MemoryScreen&) = delete;
-
-  void attach(Board& board) const {
-    board.tileStrip = strip_;
-    board.originX = 0;
-    board.originY = 44;
-    board.tileWidth = 24;
-    board.tileHeight = 24;
-  }
-  HDC surface() const { return dc_; }
-
- private:
-  HDC dc_ = nullptr;
-  HBITMAP target_ = nullptr;
-  HBITMAP strip_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
+  MemoryScreen()
+      : BoardCanvas(CreateCompatibleBitmap(nullptr, 240, 320), CreateCompatibleBitmap(nullptr, 24, 24 * TileFrameCount),
+                    BoardPlacement{0, 44, 24, 24}) {}
 };
 
 void turnOnFullBoard(benchmark::State& state) {

@@ -21,6 +21,7 @@
 #include "platform/window/window_system.h"
 #include "play/game_window.h"
 #include "play/program_module.h"
+#include "support/memory_surface.h"
 
 namespace {
 
@@ -120,35 +121,30 @@ BENCHMARK(offScreenRepaintUnchanged);
 // client area.
 class CopyBaseline {
  public:
-  explicit CopyBaseline(HWND window) : window_(window) {
-    GetClientRect(window, &client_);
-    HDC screen = GetDC(window);
-    bitmap_ = CreateCompatibleBitmap(screen, client_.right, client_.bottom);
-    ReleaseDC(window, screen);
-    memory_ = CreateCompatibleDC(nullptr);
-    previous_ = SelectObject(memory_, bitmap_);
-  }
-  ~CopyBaseline() {
-    SelectObject(memory_, previous_);
-    DeleteDC(memory_);
-    DeleteObject(bitmap_);
-  }
+  explicit CopyBaseline(HWND window)
+      : window_(window),
+        client_(clientRect(window)),
+        memory_(CreateCompatibleBitmap(nullptr, client_.right, client_.bottom)) {}
   const RECT& client() const { return client_; }
   void copy(const std::vector<RECT>& areas) const {
     HDC screen = GetDC(window_);
     for (const RECT& area : areas) {
-      BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, memory_, area.left,
+      BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, memory_.dc(), area.left,
              area.top, SRCCOPY);
     }
     ReleaseDC(window_, screen);
   }
 
  private:
+  static RECT clientRect(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return client;
+  }
+
   HWND window_;
-  RECT client_{};
-  HBITMAP bitmap_ = nullptr;
-  HDC memory_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
+  RECT client_;
+  MemorySurface memory_;
 };
 
 void copyOfTheTurnsPixels(benchmark::State& state) {

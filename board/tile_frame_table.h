@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "board/cell.h"
+
 inline constexpr int TileFrameCount = 42;
 
 // Unpowered pieces use frames 0..15 by connector set, powered ones 16..30 (a powered square without
@@ -14,3 +16,6 @@ inline constexpr uint8_t tileFrameTable[64] = {
     31, 32, 31, 32, 31, 32, 31, 32, 31, 32, 31, 32, 31, 32, 31, 32,  // ServerTop
     33, 33, 34, 34, 35, 35, 36, 36, 37, 37, 38, 38, 39, 39, 40, 40,  // ServerBottom
 };
+
+// The frame that shows a cell: its state and connectors pick it, bits 6-7 never change its picture.
+constexpr uint8_t tileFrameOf(Cell cell) { return tileFrameTable[cell.byte & (Cell::StateMask | Cell::ConnectorMask)]; }

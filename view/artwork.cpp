@@ -2,8 +2,8 @@
 // board's tile geometry.
 #include "view/artwork.h"
 
+#include "board/strip_drawing.h"
 #include "board/tile_frame_table.h"
-#include "view/strip_drawing.h"
 #include "view/transition.h"
 
 namespace {

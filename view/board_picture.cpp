@@ -4,7 +4,7 @@
 namespace {
 
 // Bits 6-7 of a cell never change its picture.
-constexpr uint8_t pictureBits = 0x3F;
+constexpr uint8_t pictureBits = Cell::StateMask | Cell::ConnectorMask;
 
 bool isAt(int32_t x, int32_t y, uint32_t cursorX, uint32_t cursorY) {
   return static_cast<uint32_t>(x) == cursorX && static_cast<uint32_t>(y) == cursorY;

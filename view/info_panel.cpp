@@ -1,7 +1,7 @@
 // Drawing the information panel from its artwork and figures, and the hotspot's hit test.
 #include "view/info_panel.h"
 
-#include "view/strip_drawing.h"
+#include "board/strip_drawing.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "board/board.h"
 #include "board/tile_frame_table.h"
 #include "board_builder.h"
-#include "view/tile_test_canvas.h"
+#include "support/tile_test_canvas.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ Drawn drawnCells(const TileTestCanvas& canvas) {
   return drawn;
 }
 
-int frameOf(uint8_t cell) { return tileFrameTable[cell & 0x3F]; }
+int frameOf(uint8_t cell) { return tileFrameOf(Cell{cell}); }
 
 // Server (0, 0)-(0, 1) sending power right along row 1, down column 3 to a computer at (3, 3).
 Board chainBoard(const TileTestCanvas& canvas) {

@@ -140,9 +140,7 @@ int countByEnumeration(const TileGraph& graph, size_t t, Puzzle& board) {
   const Tile& tile = graph.tiles[t];
   int count = 0;
   for (int k = 0; k < tile.optionCount; ++k) {
-    int cell = tile.isServer ? tile.bottom : tile.cell;
-    board.cells[cell] = static_cast<uint8_t>((board.cells[cell] & 0xF0) | tile.options[k]);
-    if (tile.isServer) board.cells[tile.cell] = static_cast<uint8_t>(0x20 | (tile.options[k] & kUp));
+    setTileConnectors(board, tile, tile.options[k]);
     count += countByEnumeration(graph, t + 1, board);
   }
   return count;

@@ -3,7 +3,7 @@
 
 #include "board/board.h"
 #include "board/tile_frame_table.h"
-#include "tile_test_canvas.h"
+#include "support/tile_test_canvas.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST(TileFrameTable, FramesOfEveryState) {
   };
   TileTestCanvas canvas;
   for (const Case& c : cases) {
-    EXPECT_EQ(tileFrameTable[c.cell & 0x3F], c.frame) << std::hex << int(c.cell);
+    EXPECT_EQ(tileFrameOf(Cell{c.cell}), c.frame) << std::hex << int(c.cell);
     Board board;
     canvas.attach(board);
     board.setCellAt(3, 7, Cell{c.cell});

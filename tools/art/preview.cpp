@@ -9,6 +9,7 @@
 #include <random>
 #include <string_view>
 
+#include "board/tile_frame_table.h"
 #include "tools/art/lettering_art.h"
 #include "tools/art/tile_art.h"
 
@@ -56,17 +57,14 @@ class MockBoard {
   }
 
   int frameAt(int x, int y) const {
-    int c = connectors_[index(x, y)];
+    const Cell cell{connectors_[index(x, y)]};
     if (x == serverX && y == serverY) {
-      return serverTopFrame + (c & 1);
+      return tileFrameOf(cell.withState(Cell::ServerTop));
     }
     if (x == serverX && y == serverY + 1) {
-      return serverBottomFrame + ((c >> 1) & 7);
+      return tileFrameOf(cell.withState(Cell::ServerBottom));
     }
-    if (c == 0) {
-      return 0;
-    }
-    return powered_[index(x, y)] ? firstPoweredFrame - 1 + c : c;
+    return tileFrameOf(cell.withState(powered_[index(x, y)] ? Cell::Powered : Cell::Unpowered));
   }
 
  private:

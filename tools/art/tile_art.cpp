@@ -4,11 +4,14 @@
 
 #include <array>
 
+#include "board/cell.h"
+
 namespace art {
 namespace {
 
-enum Side { Up = 1, Right = 2, Down = 4, Left = 8 };
-constexpr std::array<Side, 4> sides = {Up, Right, Down, Left};
+// A side of a tile is named by its connector bit in the game's cell byte.
+using Side = uint8_t;
+constexpr std::array<Side, 4> sides = {Cell::Up, Cell::Right, Cell::Down, Cell::Left};
 
 enum class Power { Off, On };
 
@@ -29,10 +32,10 @@ void drawArm(IndexedImage& tile, const TileGeometry& g, Side side, int thickness
   int x = g.bandX(thickness);
   int y = g.bandY(thickness);
   switch (side) {
-    case Up: tile.fillRect(x, 0, thickness, y + thickness, colour); break;
-    case Down: tile.fillRect(x, y, thickness, g.height - y, colour); break;
-    case Left: tile.fillRect(0, y, x + thickness, thickness, colour); break;
-    case Right: tile.fillRect(x, y, g.width - x, thickness, colour); break;
+    case Cell::Up: tile.fillRect(x, 0, thickness, y + thickness, colour); break;
+    case Cell::Down: tile.fillRect(x, y, thickness, g.height - y, colour); break;
+    case Cell::Left: tile.fillRect(0, y, x + thickness, thickness, colour); break;
+    case Cell::Right: tile.fillRect(x, y, g.width - x, thickness, colour); break;
   }
 }
 
@@ -141,9 +144,9 @@ void drawComputer(IndexedImage& tile, const TileGeometry& g, int connector, Powe
   tile.fillRect(neckX - 3, footY + 1, 8, 1, CaseLight);
 }
 
-void drawPiece(IndexedImage& tile, const TileGeometry& g, int connectors, Power power) {
-  bool isComputer = connectors == Up || connectors == Right || connectors == Down || connectors == Left;
-  if (isComputer) {
+void drawPiece(IndexedImage& tile, const TileGeometry& g, Cell piece, Power power) {
+  const int connectors = piece.connectors();
+  if (piece.isComputer()) {
     drawComputer(tile, g, connectors, power);
     return;
   }
@@ -180,7 +183,7 @@ void drawDriveBay(IndexedImage& tile, int x, int y, int w) {
 
 void drawServerTop(IndexedImage& tile, const TileGeometry& g, bool hasUp) {
   if (hasUp) {
-    drawGlowingCables(tile, g, Up);
+    drawGlowingCables(tile, g, Cell::Up);
   }
   TowerShape t = towerShape(g);
   int top = 3;
@@ -204,7 +207,7 @@ void drawServerTop(IndexedImage& tile, const TileGeometry& g, bool hasUp) {
 }
 
 void drawServerBottom(IndexedImage& tile, const TileGeometry& g, int connectors) {
-  drawGlowingCables(tile, g, connectors & (Right | Down | Left));
+  drawGlowingCables(tile, g, connectors & (Cell::Right | Cell::Down | Cell::Left));
   TowerShape t = towerShape(g);
   int bodyBottom = g.height - 4;
   drawTowerSides(tile, t, 0, bodyBottom);
@@ -225,21 +228,32 @@ void drawServerBottom(IndexedImage& tile, const TileGeometry& g, int connectors)
   tile.fillRect(t.left + t.width - 4, bodyBottom + 1, 3, 2, Black);
 }
 
+// The cell a frame shows, read back from the game's own table: the first cell byte drawn with the
+// frame. A frame that no cell shows stands for the empty cell.
+Cell cellShownBy(int frame) {
+  for (int byte = 0; byte < static_cast<int>(std::size(tileFrameTable)); ++byte) {
+    if (tileFrameTable[byte] == frame) return Cell{static_cast<uint8_t>(byte)};
+  }
+  return Cell{};
+}
+
+void drawCellPicture(IndexedImage& tile, const TileGeometry& g, Cell cell) {
+  switch (cell.state()) {
+    case Cell::Unpowered: drawPiece(tile, g, cell, Power::Off); break;
+    case Cell::Powered: drawPiece(tile, g, cell, Power::On); break;
+    case Cell::ServerTop: drawServerTop(tile, g, cell.has(Cell::Up)); break;
+    case Cell::ServerBottom: drawServerBottom(tile, g, cell.connectors()); break;
+  }
+}
+
 }  // namespace
 
 IndexedImage drawTileFrame(int frame, int tileWidth, int tileHeight) {
   TileGeometry g{tileWidth, tileHeight};
   IndexedImage tile(tileWidth, tileHeight);
   drawPlate(tile, g);
-  if (frame >= firstUnpoweredFrame && frame < firstPoweredFrame) {
-    drawPiece(tile, g, frame, Power::Off);
-  } else if (frame >= firstPoweredFrame && frame < serverTopFrame) {
-    drawPiece(tile, g, frame - (firstPoweredFrame - 1), Power::On);
-  } else if (frame == serverTopFrame || frame == serverTopFrame + 1) {
-    drawServerTop(tile, g, frame == serverTopFrame + 1);
-  } else if (frame >= serverBottomFrame && frame < lastEmptyFrame) {
-    drawServerBottom(tile, g, (frame - serverBottomFrame) << 1);
-  }
+  const Cell cell = cellShownBy(frame);
+  if (!cell.isEmpty()) drawCellPicture(tile, g, cell);
   return tile;
 }
 

@@ -6,14 +6,8 @@
 
 namespace art {
 
-// Frame numbers of the strip: connector sets use Up 1, Right 2, Down 4, Left 8.
-inline constexpr int firstUnpoweredFrame = 1;
-inline constexpr int firstPoweredFrame = 16;
-inline constexpr int serverTopFrame = 31;
-inline constexpr int serverBottomFrame = 33;
-inline constexpr int lastEmptyFrame = 41;
-
-// One frame of the strip for tiles of the given size.
+// One frame of the strip for tiles of the given size: the picture of the cells that the game's tile
+// frame table shows with it.
 IndexedImage drawTileFrame(int frame, int tileWidth, int tileHeight);
 
 // All 42 frames stacked top to bottom.

@@ -20,13 +20,6 @@ uint8_t rotatedTimes(uint8_t set, int turns) {
   return set;
 }
 
-void setTileConnectors(Puzzle& puzzle, const Tile& tile, uint8_t set) {
-  int cell = tile.isServer ? tile.bottom : tile.cell;
-  puzzle.cells[cell] = static_cast<uint8_t>((puzzle.cells[cell] & 0xF0) | set);
-  if (tile.isServer)
-    puzzle.cells[tile.cell] = static_cast<uint8_t>((puzzle.cells[tile.cell] & 0xF0) | (set & kUp));
-}
-
 int tileConnectors(const Puzzle& puzzle, const Tile& tile) {
   return connectorsOf(puzzle.cells[tile.isServer ? tile.bottom : tile.cell]);
 }

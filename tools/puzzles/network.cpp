@@ -136,8 +136,8 @@ Puzzle Network::solvedPuzzle() const {
   puzzle.mode = wrap_ ? 1 : 0;
   for (const Node& node : nodes_) {
     if (node.isServer) {
-      puzzle.cells[node.cell] = static_cast<uint8_t>(0x20 | (node.links & kUp));
-      puzzle.cells[node.bottom] = static_cast<uint8_t>(0x30 | node.links);
+      puzzle.cells[node.cell] = serverTopCell(node.links);
+      puzzle.cells[node.bottom] = serverBottomCell(node.links);
     } else if (node.links != 0) {
       puzzle.cells[node.cell] = node.links;
     }

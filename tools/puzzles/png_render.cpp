@@ -18,7 +18,7 @@ void appendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-int tileFrame(uint8_t cell) { return tileFrameTable[cell & 0x3F]; }
+int tileFrame(uint8_t cell) { return tileFrameOf(Cell{cell}); }
 
 bool renderPuzzlePng(const Puzzle& puzzle, const std::vector<uint8_t>& strip,
                      std::vector<uint8_t>& png, std::string& error) {
@@ -31,8 +31,8 @@ bool renderPuzzlePng(const Puzzle& puzzle, const std::vector<uint8_t>& strip,
   }
   if (width <= 0 || height != width * TileFrameCount) {
     stbi_image_free(pixels);
-    error = "the tile strip is " + std::to_string(width) + "x" + std::to_string(height) +
-            ", not 42 square frames stacked vertically";
+    error = "the tile strip is " + std::to_string(width) + "x" + std::to_string(height) + ", not " +
+            std::to_string(TileFrameCount) + " square frames stacked vertically";
     return false;
   }
   const int tile = width;
@@ -42,7 +42,7 @@ bool renderPuzzlePng(const Puzzle& puzzle, const std::vector<uint8_t>& strip,
   const size_t stride = static_cast<size_t>(tile) * kColumns * 3;
   for (int i = 0; i < kCells; ++i) {
     uint8_t cell = board.cells[i];
-    if (stateOf(cell) <= kPowered) cell = static_cast<uint8_t>((cell & 0x0F) | (powered[i] ? 0x10 : 0));
+    if (!isServerHalf(cell)) cell = Cell{cell}.withState(powered[i] ? Cell::Powered : Cell::Unpowered).byte;
     const uint8_t* frame = pixels + static_cast<size_t>(tileFrame(cell)) * tile * tile * 3;
     for (int row = 0; row < tile; ++row) {
       uint8_t* dst = image.data() + (static_cast<size_t>(i / kColumns) * tile + row) * stride +

@@ -61,7 +61,7 @@ Puzzle asLoaded(const Puzzle& puzzle) {
     if (stateOf(b) != kServerBottom) continue;
     int above = neighbourOf(i, kDirUp, puzzle.isWrapAround());
     if (above < 0) continue;
-    loaded.cells[above] = static_cast<uint8_t>((loaded.cells[above] & 0xF0) | (b & 1));
+    loaded.cells[above] = withConnectors(loaded.cells[above], connectorsOf(b) & kUp);
   }
   return loaded;
 }

@@ -3,41 +3,58 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+#include "board/cell.h"
+#include "board/puzzle_entry.h"
 
 namespace puzzles {
 
-constexpr int kColumns = 10;
-constexpr int kRows = 9;
+// The board's size and the entry's bytes are the game's own (board/puzzle_entry.h).
+constexpr int kColumns = PuzzleEntry::Columns;
+constexpr int kRows = PuzzleEntry::Rows;
 constexpr int kCells = kColumns * kRows;
-constexpr int kEntrySize = 2 + kCells;
+constexpr int kEntrySize = sizeof(PuzzleEntry);
 
-// Directions in connector-bit order: Up 1, Right 2, Down 4, Left 8.
+// Directions in connector-bit order: direction d is connector bit 1 << d.
 constexpr int kDirUp = 0;
 constexpr int kDirRight = 1;
 constexpr int kDirDown = 2;
 constexpr int kDirLeft = 3;
-constexpr uint8_t kUp = 1;
-constexpr uint8_t kRight = 2;
-constexpr uint8_t kDown = 4;
-constexpr uint8_t kLeft = 8;
 
-constexpr uint8_t kUnpowered = 0;
-constexpr uint8_t kPowered = 1;
-constexpr uint8_t kServerTop = 2;
-constexpr uint8_t kServerBottom = 3;
+// The cell byte is the game's own (board/cell.h): the tools read it through the board's Cell.
+constexpr uint8_t kUp = Cell::Up;
+constexpr uint8_t kRight = Cell::Right;
+constexpr uint8_t kDown = Cell::Down;
+constexpr uint8_t kLeft = Cell::Left;
+static_assert(kUp == 1 << kDirUp && kRight == 1 << kDirRight && kDown == 1 << kDirDown && kLeft == 1 << kDirLeft,
+              "a direction names its connector bit");
+
+constexpr uint8_t kUnpowered = Cell::Unpowered;
+constexpr uint8_t kPowered = Cell::Powered;
+constexpr uint8_t kServerTop = Cell::ServerTop;
+constexpr uint8_t kServerBottom = Cell::ServerBottom;
 
 constexpr int opposite(int dir) { return (dir + 2) & 3; }
-constexpr uint8_t connectorsOf(uint8_t cell) { return cell & 0x0F; }
-constexpr uint8_t stateOf(uint8_t cell) { return (cell >> 4) & 3; }
-constexpr bool isEmptyCell(uint8_t cell) { return (cell & 0x3F) == 0; }
-constexpr bool isServerHalf(uint8_t cell) { return stateOf(cell) >= kServerTop; }
+constexpr uint8_t connectorsOf(uint8_t cell) { return Cell{cell}.connectors(); }
+constexpr uint8_t stateOf(uint8_t cell) { return Cell{cell}.state(); }
+constexpr bool isEmptyCell(uint8_t cell) { return Cell{cell}.isEmpty(); }
+constexpr bool isServerHalf(uint8_t cell) { return Cell{cell}.isServer(); }
 constexpr bool isSingleConnector(uint8_t set) {
   return set == kUp || set == kRight || set == kDown || set == kLeft;
 }
-// A quarter turn anticlockwise: Up becomes Left, Right becomes Up, and so on.
-constexpr uint8_t rotateSet(uint8_t set) {
-  return static_cast<uint8_t>(((set >> 1) | ((set & 1) << 3)) & 0x0F);
+// A quarter turn anticlockwise of a connector set, as the game turns a tile.
+constexpr uint8_t rotateSet(uint8_t set) { return Cell{set}.rotated().connectors(); }
+// The cell with another connector set; every other bit stays as it was.
+constexpr uint8_t withConnectors(uint8_t cell, uint8_t set) { return Cell{cell}.withConnectors(set).byte; }
+// A server's two squares from its connector set: the lower half holds the set, the top half carries
+// only its Up bit.
+constexpr uint8_t serverBottomCell(uint8_t set) {
+  return Cell{}.withState(Cell::ServerBottom).withConnectors(set).byte;
+}
+constexpr uint8_t serverTopCell(uint8_t set) {
+  return Cell{}.withState(Cell::ServerTop).withConnectors(set & kUp).byte;
 }
 int connectorCount(uint8_t set);
 

@@ -275,10 +275,7 @@ Puzzle applyOptions(const Puzzle& puzzle, const TileGraph& graph, const uint8_t*
   for (size_t t = 0; t < graph.tiles.size(); ++t) {
     const Tile& tile = graph.tiles[t];
     uint8_t set = choice[t] < tile.optionCount ? tile.options[choice[t]] : tile.start;
-    int cell = tile.isServer ? tile.bottom : tile.cell;
-    out.cells[cell] = static_cast<uint8_t>((out.cells[cell] & 0xF0) | set);
-    if (tile.isServer)
-      out.cells[tile.cell] = static_cast<uint8_t>((out.cells[tile.cell] & 0xF0) | (set & 1));
+    setTileConnectors(out, tile, set);
   }
   return out;
 }

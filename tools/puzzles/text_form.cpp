@@ -52,7 +52,7 @@ bool parsePermille(const std::string& text, int& value) {
 bool parseCellToken(const std::string& token, uint8_t& cell, bool& isTop) {
   isTop = false;
   if (token == "." || token == "·") return (cell = 0), true;
-  if (token == "S") return (cell = 0x20), (isTop = true), true;
+  if (token == "S") return (cell = serverTopCell(0)), (isTop = true), true;
   if (token.size() == 3 && token[0] == '%') {
     unsigned long v = 0;
     if (!parseNumber("0x" + token.substr(1), 255, v)) return false;
@@ -61,7 +61,7 @@ bool parseCellToken(const std::string& token, uint8_t& cell, bool& isTop) {
   }
   for (int set = 0; set < 16; ++set) {
     if (set > 0 && token == kLightGlyphs[set]) return (cell = static_cast<uint8_t>(set)), true;
-    if (token == kHeavyGlyphs[set]) return (cell = static_cast<uint8_t>(0x30 | set)), true;
+    if (token == kHeavyGlyphs[set]) return (cell = serverBottomCell(static_cast<uint8_t>(set))), true;
   }
   return false;
 }
@@ -249,7 +249,7 @@ class Parser {
       if (!isTop[i]) continue;
       uint8_t below = puzzle.cells[i + kColumns];
       if (stateOf(below) != kServerBottom) return (problem = "a server top `S` without its lower half below"), false;
-      puzzle.cells[i] = static_cast<uint8_t>(0x20 | (below & kUp));
+      puzzle.cells[i] = serverTopCell(connectorsOf(below));
     }
     for (int i = kCells - kColumns; i < kCells; ++i)
       if (isTop[i]) return (problem = "a server top `S` in the bottom row"), false;
@@ -335,7 +335,7 @@ std::string formatCell(uint8_t cell, uint8_t cellBelow) {
         if (set != 0) return kLightGlyphs[set];
         break;
       case kServerTop:
-        if (stateOf(cellBelow) == kServerBottom && cell == (0x20 | (cellBelow & kUp))) return "S";
+        if (stateOf(cellBelow) == kServerBottom && cell == serverTopCell(connectorsOf(cellBelow))) return "S";
         break;
       case kServerBottom:
         return kHeavyGlyphs[set];

@@ -1,4 +1,4 @@
-// Builds the solver's tiles and edges from a puzzle's cells, following the game's power rule.
+// The solver's tiles and edges, built from a puzzle's cells by the game's power rule, and turning a tile.
 #include "tools/puzzles/tile_graph.h"
 
 namespace puzzles {
@@ -109,6 +109,12 @@ TileGraph buildTileGraph(const Puzzle& puzzle) {
   int pieces = static_cast<int>(graph.tiles.size()) - graph.serverCount;
   graph.budget = connectors - 2 * pieces;
   return graph;
+}
+
+void setTileConnectors(Puzzle& puzzle, const Tile& tile, uint8_t set) {
+  int cell = tile.isServer ? tile.bottom : tile.cell;
+  puzzle.cells[cell] = withConnectors(puzzle.cells[cell], set);
+  if (tile.isServer) puzzle.cells[tile.cell] = withConnectors(puzzle.cells[tile.cell], set & kUp);
 }
 
 }  // namespace puzzles

@@ -44,4 +44,8 @@ struct TileGraph {
 
 TileGraph buildTileGraph(const Puzzle& puzzle);
 
+// Turns a tile to a connector set: a piece's square or a server's lower half takes the set, the
+// server's top half its Up bit; every other bit of the squares stays.
+void setTileConnectors(Puzzle& puzzle, const Tile& tile, uint8_t set);
+
 }  // namespace puzzles

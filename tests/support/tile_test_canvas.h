@@ -1,5 +1,5 @@
-// Test support: a memory drawing surface and a tile strip whose 42 frames are each one solid colour,
-// so the frame drawn into any tile can be read back from the surface's pixels.
+// Test support: a board canvas whose tile strip has each of its frames in one solid colour, so the
+// frame drawn into any tile can be read back from the surface's pixels.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "board/tile_frame_table.h"
 #include "platform.h"
 #include "platform/gdi/gdi_objects.h"
+#include "support/board_canvas.h"
 
 class TileTestCanvas {
  public:
@@ -23,44 +24,24 @@ class TileTestCanvas {
 
   static device::Pixel frameColor(int frame) { return 0x00100000u + static_cast<device::Pixel>(frame) * 0x000305u; }
 
-  TileTestCanvas() {
-    device::Surface strip(TileWidth, TileHeight * TileFrameCount);
-    for (int y = 0; y < strip.height; ++y)
-      for (int x = 0; x < strip.width; ++x) strip.at(x, y) = frameColor(y / TileHeight);
-    tileStrip_ = device::createBitmapFromSurface(std::move(strip));
-    target_ = device::createBitmapFromSurface(device::Surface(Width, Height, Untouched));
-    dc_ = CreateCompatibleDC(nullptr);
-    previous_ = SelectObject(dc_, target_);
-  }
-  ~TileTestCanvas() {
-    SelectObject(dc_, previous_);
-    DeleteDC(dc_);
-    DeleteObject(target_);
-    DeleteObject(tileStrip_);
-  }
-  TileTestCanvas(const TileTestCanvas&) = delete;
-  TileTestCanvas& operator=(const TileTestCanvas&) = delete;
+  TileTestCanvas()
+      : canvas_(device::createBitmapFromSurface(device::Surface(Width, Height, Untouched)), colouredStrip(),
+                BoardPlacement{OriginX, OriginY, TileWidth, TileHeight}) {}
 
-  HDC surface() const { return dc_; }
+  HDC surface() const { return canvas_.surface(); }
 
   // Gives the board this canvas's strip and geometry.
-  void attach(Board& board) const {
-    board.tileStrip = tileStrip_;
-    board.originX = OriginX;
-    board.originY = OriginY;
-    board.tileWidth = TileWidth;
-    board.tileHeight = TileHeight;
-  }
+  void attach(Board& board) const { canvas_.attach(board); }
 
   // Paints the whole surface back to the untouched colour, to see what the next drawing touches.
   void wipe() const {
-    device::Surface& pixels = *device::bitmapSurface(target_);
+    device::Surface& pixels = *device::bitmapSurface(canvas_.target());
     for (device::Pixel& pixel : pixels.pixels) pixel = Untouched;
   }
 
   // The frame drawn into the tile of cell (x, y), NotDrawn when the tile is untouched, Mixed otherwise.
   int frameAt(int x, int y) const {
-    const device::Surface& pixels = *device::bitmapSurface(target_);
+    const device::Surface& pixels = *device::bitmapSurface(canvas_.target());
     device::Pixel first = pixels.at(OriginX + x * TileWidth, OriginY + y * TileHeight);
     for (int j = 0; j < TileHeight; ++j)
       for (int i = 0; i < TileWidth; ++i)
@@ -73,7 +54,7 @@ class TileTestCanvas {
 
   // True when no pixel outside the board's tiles has been drawn.
   bool marginsUntouched() const {
-    const device::Surface& pixels = *device::bitmapSurface(target_);
+    const device::Surface& pixels = *device::bitmapSurface(canvas_.target());
     for (int y = 0; y < Height; ++y) {
       for (int x = 0; x < Width; ++x) {
         bool onBoard = x >= OriginX && x < OriginX + 10 * TileWidth && y >= OriginY && y < OriginY + 9 * TileHeight;
@@ -87,8 +68,12 @@ class TileTestCanvas {
   static constexpr int Width = OriginX + 10 * TileWidth + 3;
   static constexpr int Height = OriginY + 9 * TileHeight + 3;
 
-  HBITMAP tileStrip_ = nullptr;
-  HBITMAP target_ = nullptr;
-  HDC dc_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
+  static HBITMAP colouredStrip() {
+    device::Surface strip(TileWidth, TileHeight * TileFrameCount);
+    for (int y = 0; y < strip.height; ++y)
+      for (int x = 0; x < strip.width; ++x) strip.at(x, y) = frameColor(y / TileHeight);
+    return device::createBitmapFromSurface(std::move(strip));
+  }
+
+  BoardCanvas canvas_;
 };

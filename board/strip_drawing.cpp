@@ -1,5 +1,5 @@
-// Copying frames of vertical bitmap strips onto a drawing surface.
-#include "view/strip_drawing.h"
+// Copying from bitmaps and frames of vertical bitmap strips onto a drawing surface.
+#include "board/strip_drawing.h"
 
 SIZE bitmapSize(HBITMAP bitmap) {
   BITMAP info{};
@@ -7,7 +7,7 @@ SIZE bitmapSize(HBITMAP bitmap) {
   return SIZE{info.bmWidth, info.bmHeight};
 }
 
-BitmapSource::BitmapSource() : context_(CreateCompatibleDC(nullptr)) {}
+BitmapSource::BitmapSource(HDC compatibleWith) : context_(CreateCompatibleDC(compatibleWith)) {}
 
 BitmapSource::~BitmapSource() {
   if (context_ == nullptr) return;
@@ -17,7 +17,7 @@ BitmapSource::~BitmapSource() {
 
 void BitmapSource::copy(HDC surface, int32_t x, int32_t y, int32_t width, int32_t height, HBITMAP bitmap,
                         int32_t sourceX, int32_t sourceY) {
-  if (context_ == nullptr) return;
+  if (context_ == nullptr || bitmap == nullptr) return;
   if (bitmap != selected_) {
     // Without the bitmap selected the copy would come from whatever the context held before.
     HGDIOBJ previous = SelectObject(context_, bitmap);

@@ -1,4 +1,5 @@
-// Copying frames of vertical bitmap strips (tiles, mode labels, panels, icons) onto a drawing surface.
+// Copying from bitmaps and frames of vertical bitmap strips onto a drawing surface: the board's tiles and
+// the view's mode labels, panels and icons all go through it.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +10,13 @@
 SIZE bitmapSize(HBITMAP bitmap);
 
 // One memory context that any number of copies are made from, so a drawing of many pieces (the
-// information panel's bitmaps and digits) makes one context instead of one per piece.
+// information panel's bitmaps and digits) makes one context instead of one per piece. The bitmap last
+// copied from stays selected until the next copy from another or the end, when the context's own
+// bitmap is selected back.
 class BitmapSource {
  public:
-  BitmapSource();
+  // A context compatible with the given one (null: with the screen).
+  explicit BitmapSource(HDC compatibleWith = nullptr);
   ~BitmapSource();
   BitmapSource(const BitmapSource&) = delete;
   BitmapSource& operator=(const BitmapSource&) = delete;
