@@ -27,6 +27,11 @@ function(cablora_device_layer name)
   foreach(callee IN LISTS ARG_CALLEES)
     target_link_libraries(${target} ${scope} cablora_platform_${callee})
   endforeach()
+  # Each library layer and the layers it may call, for the test that checks what its code calls.
+  if(layer_sources)
+    string(REPLACE ";" "," callees "${ARG_CALLEES}")
+    set_property(GLOBAL APPEND PROPERTY CABLORA_DEVICE_LAYERS "${name}:${callees}")
+  endif()
 endfunction()
 
 # Every layer of the device from the ground up to the assembly (platform/device). `image_target` is the
@@ -41,7 +46,7 @@ function(cablora_device_layers image_target)
   cablora_device_layer(resources FOLDERS platform/resources CALLEES gdi services)
   cablora_device_layer(backend_seam FOLDERS platform/seam CALLEES gdi)
   cablora_device_layer(window FOLDERS platform/window CALLEES services gdi text backend_seam)
-  cablora_device_layer(menus FOLDERS platform/menus CALLEES window)
+  cablora_device_layer(menus FOLDERS platform/menus CALLEES window resources)
   cablora_device_layer(message_box FOLDERS platform/message_box CALLEES menus)
   cablora_device_layer(htmlview FOLDERS platform/htmlview CALLEES window)
   cablora_device_layer(backends
@@ -52,19 +57,13 @@ function(cablora_device_layers image_target)
   target_link_libraries(cablora_platform_resources PRIVATE ${image_target})
   target_link_libraries(cablora_platform_backends PRIVATE ${image_target})
   target_compile_definitions(cablora_platform_device PRIVATE CABLORA_VERSION="${PROJECT_VERSION}")
-  # The layers below the device reach it for what they declare and it defines (their parts of the one
-  # Device, the window system's link to the screen and the log): the linker takes that cycle as it
-  # takes every other, by seeing the layers more than once (five times: a chain of references up and
-  # down the layers, as a fuzz target that starts at the services pulls in, needs that many).
-  foreach(layer IN ITEMS core services gdi text resources window menus message_box htmlview backends)
-    target_link_libraries(cablora_platform_${layer} INTERFACE $<LINK_ONLY:cablora_platform_device>)
-  endforeach()
-  set_property(TARGET cablora_platform_device PROPERTY LINK_INTERFACE_MULTIPLICITY 5)
-  # The entry layer's table of the build's backends, which the device's start-up picks from; the mains
+  # The entry layer: the file that puts the device together with the build's backends at the program's
+  # start (platform/entry/device_assembly.cpp). Nothing calls into it, so every link that takes the
+  # device names its symbol as one it must have, and the file comes along from the library. The mains
   # beside it are built by each build for itself.
-  add_library(cablora_platform_entry STATIC ${PROJECT_SOURCE_DIR}/platform/entry/built_in_backends.cpp)
+  add_library(cablora_platform_entry STATIC ${PROJECT_SOURCE_DIR}/platform/entry/device_assembly.cpp)
   target_link_libraries(cablora_platform_entry PUBLIC cablora_platform_device)
-  target_link_libraries(cablora_platform_device INTERFACE $<LINK_ONLY:cablora_platform_entry>)
+  target_link_options(cablora_platform_entry INTERFACE "LINKER:--undefined=cablora_device_assembly")
   # The whole device, for the executable, the tools and the tests of the device's own parts.
   add_library(cablora_platform INTERFACE)
   target_link_libraries(cablora_platform INTERFACE cablora_platform_entry)

@@ -2,8 +2,16 @@
 #include "platform/core/random.h"
 
 #include "device_random.h"
+#include "platform/core/running_device.h"
 
 namespace device {
+
+RandomState* runningRandom = nullptr;
+
+RandomState& randomState() {
+  if (!runningRandom) makeRunningDevice();
+  return *runningRandom;
+}
 
 void seedRandom(uint32_t seed) { randomState().value = seed != 0 ? seed : RandomState::kFirstSeed; }
 

@@ -11,8 +11,9 @@ struct RandomState {
   uint32_t value = kFirstSeed;
 };
 
-// The running device's generator. Defined with the Device (platform/device/device.h), so every new
-// device starts from the same seed.
+// The running device's generator, a part of the Device (platform/device/device.h), so every new device
+// starts from the same seed. The device points runningRandom at it (core/running_device.h).
+extern RandomState* runningRandom;
 RandomState& randomState();
 
 void seedRandom(uint32_t seed);

@@ -18,9 +18,10 @@ struct BackendEntry {
   std::unique_ptr<Backend> (*create)(const DeviceOptions& options, std::string& error);
 };
 
-// The build's table. The device declares it and the entry layer (platform/entry/built_in_backends.cpp)
-// defines it, since a backend that registered itself from a static library would be dropped by the
-// linker.
+// The build's table, which the entry layer installs at the program's start (its backends are this build's:
+// platform/entry/device_assembly.cpp). A backend that registered itself from a static library would be
+// dropped by the linker. Empty until installed.
+void installBackendTable(std::span<const BackendEntry> table);
 std::span<const BackendEntry> backendTable();
 
 // The name of the backend that the options ask for.

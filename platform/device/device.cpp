@@ -1,8 +1,10 @@
-// The running device: the one object that holds the device's state, and the accessors through which
-// each layer reaches its own part of it.
+// The running device: the one object that holds the device's state, which each layer below reaches
+// through its own pointer to its part.
 #include "platform/device/device.h"
 
+#include "platform/core/running_device.h"
 #include "platform/device/device_runtime.h"
+#include "platform/device/window_system_link.h"
 #include "platform/window/window_system.h"
 
 namespace device {
@@ -16,10 +18,19 @@ std::unique_ptr<Device>& runningDevice() {
   return *device;
 }
 
-}  // namespace
+// Every layer's pointer to its part of the device, or all of them null.
+void pointLayersAt(Device* device) {
+  runningRandom = device ? &device->random : nullptr;
+  runningServices = device ? &device->services : nullptr;
+  runningResources = device ? &device->resources : nullptr;
+  runningGdi = device ? &device->gdi : nullptr;
+  runningWindowSystem = device ? &device->windowSystem : nullptr;
+  runningMenus = device ? &device->menus : nullptr;
+}
 
-WindowSystemState* runningWindowSystem = nullptr;
-GdiState* runningGdi = nullptr;
+void makeDevice() { currentDevice(); }
+
+}  // namespace
 
 Device::Device() = default;
 Device::~Device() = default;
@@ -28,8 +39,7 @@ Device& currentDevice() {
   std::unique_ptr<Device>& device = runningDevice();
   if (!device) {
     device = std::make_unique<Device>();
-    runningWindowSystem = &device->windowSystem;
-    runningGdi = &device->gdi;
+    pointLayersAt(device.get());
   }
   return *device;
 }
@@ -38,8 +48,7 @@ Device& currentDevice() {
 // going would get a new one rather than the one half destroyed.
 void removeDevice() {
   std::unique_ptr<Device> leaving = std::move(runningDevice());
-  runningWindowSystem = nullptr;
-  runningGdi = nullptr;
+  pointLayersAt(nullptr);
   leaving.reset();
 }
 
@@ -48,12 +57,11 @@ void resetDevice() {
   removeDevice();
 }
 
-RandomState& randomState() { return currentDevice().random; }
-ServicesState& servicesState() { return currentDevice().services; }
-ResourcesState& resourcesState() { return currentDevice().resources; }
-GdiState& gdiStateOfNewDevice() { return currentDevice().gdi; }
-WindowSystemState& windowSystemStateOfNewDevice() { return currentDevice().windowSystem; }
-HandleTable<Menu>& menuTable() { return currentDevice().menus; }
+void installDeviceAssembly() {
+  installDeviceMaker(makeDevice);
+  installWindowDeviceLink(windowSystemLink());
+}
+
 EventLog& eventLog() { return currentDevice().log; }
 
 }  // namespace device

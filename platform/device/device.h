@@ -21,8 +21,8 @@ class DeviceRuntime;
 // The parts are destroyed in the reverse of their order here: the runtime first, so that nothing is
 // presented while the rest goes, then the log, the menus, then the window system before the drawing
 // objects, resources and services it stands on. Each layer reaches its own part through an accessor that
-// device.cpp defines (servicesState(), gdiState(), windowSystemState() ...), so none of them includes
-// this file.
+// the layer keeps (servicesState(), gdiState(), windowSystemState() ...) and the device points at its
+// part when it is made (core/running_device.h), so none of them includes or links this file.
 class Device {
  public:
   Device();
@@ -48,6 +48,11 @@ Device& currentDevice();
 // Switches the running device off: it is destroyed with every part of it, without a message to any
 // window. The next use makes a new one.
 void removeDevice();
+
+// Puts the device together for the layers below it, before their first call: they are given the
+// function that makes the running device (core/running_device.h) and the window system its link to
+// the device (window_device_link.h). The entry layer calls it at the program's start.
+void installDeviceAssembly();
 
 // Resets the device for a test: every window is destroyed as the program would destroy it (each
 // hears WM_DESTROY), then the device is switched off.

@@ -21,7 +21,7 @@ std::unique_ptr<Backend> createHeadlessBackend(const DeviceOptions& options, std
     if (!script) return nullptr;
   }
   return std::make_unique<HeadlessBackend>(options.screenWidth, options.screenHeight, std::move(script),
-                                           [](const std::string& message) { failRun(message); });
+                                           [](const std::string& message) { endFailedRun(message); });
 }
 
 DeviceRuntime::DeviceRuntime(const DeviceOptions& options, std::unique_ptr<Backend> backend)
@@ -82,7 +82,7 @@ std::string scriptLineLocation(int lineNumber) {
   return (script.empty() ? std::string("script line ") : script + ":") + std::to_string(lineNumber);
 }
 
-void failRun(const std::string& message) {
+void endFailedRun(const std::string& message) {
   std::fprintf(stderr, "cablora: %s\n", message.c_str());
   eventLog().write(logEvent("failure").add("message", message));
   eventLog().write(logEvent("exit").add("code", kDeviceFailureExitCode));

@@ -49,7 +49,7 @@ void installDevice(std::unique_ptr<DeviceRuntime> runtime);
 DeviceRuntime& runtime();
 
 // The backend that the options ask for, from the build's table (backend_table.h): headless (with the
-// script, whose failures end the run through failRun), or the desktop window. Null, with `error` set,
+// script, whose failures end the run through endFailedRun), or the desktop window. Null, with `error` set,
 // when it cannot be made.
 std::unique_ptr<Backend> createBackend(const DeviceOptions& options, std::string& error);
 // The headless backend for the options (their script, if any), as the table and the first use make it.
@@ -66,6 +66,6 @@ std::string scriptLineLocation(int lineNumber);
 
 // Ends the run because it cannot go on (a script error): the message goes to stderr and the log, the
 // exit is logged and the process ends with kDeviceFailureExitCode.
-[[noreturn]] void failRun(const std::string& message);
+[[noreturn]] void endFailedRun(const std::string& message);
 
 }  // namespace device

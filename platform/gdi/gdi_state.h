@@ -21,8 +21,8 @@ struct GdiState {
 };
 
 // The running device's drawing objects, made with a new device when none runs. Reached by every
-// drawing call, so it is an inline read of a pointer that the Device (device.cpp) keeps pointing at its
-// part; the drawing layer never includes the layers above it.
+// drawing call, so it is an inline read of a pointer that the device keeps pointing at its part
+// (core/running_device.h); the drawing layer never includes the layers above it.
 extern GdiState* runningGdi;
 GdiState& gdiStateOfNewDevice();
 inline GdiState& gdiState() { return runningGdi ? *runningGdi : gdiStateOfNewDevice(); }

@@ -1,7 +1,17 @@
 // The device's menus as data: the handle table of menus and the lookups shared by the menu calls.
 #include "platform/menus/menu_table.h"
 
+#include "platform/core/running_device.h"
+
 namespace device {
+
+HandleTable<Menu>* runningMenus = nullptr;
+
+HandleTable<Menu>& menuTable() {
+  if (!runningMenus) makeRunningDevice();
+  return *runningMenus;
+}
+
 namespace {
 
 // Menus nest only a few levels in practice; the cap keeps a corrupted tree from deepening the stack.

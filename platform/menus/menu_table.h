@@ -31,7 +31,9 @@ struct Menu {
   HMENU owner = nullptr;  // the menu whose popup item holds this one, if any
 };
 
-// The running device's menus (its part of the Device, platform/device/device.h).
+// The running device's menus: its part of the Device (platform/device/device.h), which the device
+// points runningMenus at when it makes one (core/running_device.h).
+extern HandleTable<Menu>* runningMenus;
 HandleTable<Menu>& menuTable();
 Menu* findMenu(HMENU menu);
 HMENU newMenu();

@@ -27,8 +27,9 @@ struct ResourcesState {
   ResourceTableState table;
 };
 
-// The running device's resources. Defined with the Device, so the resources never include the layers
-// above them.
+// The running device's resources: the part that the device points runningResources at when it makes
+// one (core/running_device.h), so the resources never include the layers above them.
+extern ResourcesState* runningResources;
 ResourcesState& resourcesState();
 
 }  // namespace device

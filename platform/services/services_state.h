@@ -36,8 +36,9 @@ struct ServicesState {
   bool hasReportedUnwritableFolder = false;
 };
 
-// The running device's services. Defined with the Device, so the services never include the layers
-// above them.
+// The running device's services: the part that the device points runningServices at when it makes one
+// (core/running_device.h), so the services never include the layers above them.
+extern ServicesState* runningServices;
 ServicesState& servicesState();
 
 }  // namespace device

@@ -1,8 +1,8 @@
 // The window system's link to the device: the screen surface, the backend's input wait and clock,
 // the event log, and device contexts over the screen. The window system declares these few calls and
-// the device defines them (platform/device/window_system_link.cpp), so the window system never
-// includes the device; what the window system keeps itself is its part of the Device
-// (window_system_state.h).
+// defines them over a table of the device's functions, which the device installs at the program's
+// start (platform/device/window_system_link.cpp), so the window system never includes or links the
+// device; what the window system keeps itself is its part of the Device (window_system_state.h).
 #pragma once
 
 #include <cstdint>
@@ -12,11 +12,26 @@
 #include "device_types.h"
 #include "platform/seam/backend.h"
 #include "platform/services/json_object.h"
+#include "platform/gdi/drawn_area.h"
 #include "platform/gdi/surface.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/rect_math.h"
 
 namespace device {
+
+// What the device lends the window system: its screen and the record of what was drawn on it since
+// the last present, its backend and input wait (which presents first), the event log's records and
+// the end of a failed run (message to stderr, exit code; never returns).
+struct WindowDeviceLink {
+  Surface& (*screen)();
+  DrawnArea& (*drawnArea)();
+  Backend& (*backend)();
+  bool (*waitForInput)(InputEvent& event, int timeoutMs);
+  JsonObject (*logRecord)(std::string_view name);
+  void (*writeLog)(const JsonObject& record);
+  void (*failRun)(const std::string& message);
+};
+void installWindowDeviceLink(const WindowDeviceLink& link);
 
 // The screen, for the window system's own drawing: whatever it writes straight onto it is noted with
 // markScreenDrawn, so that it is presented.

@@ -117,8 +117,8 @@ struct WindowSystemState {
 };
 
 // The running device's window system, made with a new device when none runs. Reached at nearly every
-// step of the window system, so it is an inline read of a pointer that the Device (device.cpp) keeps
-// pointing at its part; the window system never includes the layers above it.
+// step of the window system, so it is an inline read of a pointer that the device keeps pointing at its
+// part (core/running_device.h); the window system never includes the layers above it.
 extern WindowSystemState* runningWindowSystem;
 WindowSystemState& windowSystemStateOfNewDevice();
 inline WindowSystemState& windowSystemState() {

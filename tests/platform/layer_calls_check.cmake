@@ -1,0 +1,77 @@
+# Checks that no layer of the device calls into a layer it may not call: for each layer's library, the
+# symbols it leaves undefined must not be defined by a layer outside those it may call, directly or
+# through the layers below them. The include roots keep a layer from including a higher one; this keeps
+# a function declared low and defined high (the link running back up) from coming back.
+#
+# cmake -DNM=nm -DLAYERS="core:=/path/libcore.a;services:core=/path/libservices.a;..." -P layer_calls_check.cmake
+# (each entry: the layer, its callees joined by commas, and its library)
+
+cmake_minimum_required(VERSION 3.25)
+
+function(symbols library kind out)
+  execute_process(COMMAND ${NM} -C ${kind} ${library} OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cannot read the symbols of ${library}")
+  endif()
+  string(REGEX REPLACE "\n" ";" lines "${listing}")
+  set(names "")
+  foreach(line IN LISTS lines)
+    if(kind STREQUAL "--undefined-only" AND line MATCHES "^ +U (.+)$")
+      list(APPEND names "${CMAKE_MATCH_1}")
+    elseif(kind STREQUAL "--defined-only" AND line MATCHES "^[0-9a-f]+ [TWDBRV] (.+)$")
+      list(APPEND names "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# Every layer's callees, and then the layers each may reach through them.
+set(layers "")
+foreach(entry IN LISTS LAYERS)
+  string(REGEX MATCH "^([^:]+):([^=]*)=(.+)$" matched "${entry}")
+  set(layer ${CMAKE_MATCH_1})
+  string(REPLACE "," ";" callees_${layer} "${CMAKE_MATCH_2}")
+  set(library_${layer} "${CMAKE_MATCH_3}")
+  list(APPEND layers ${layer})
+endforeach()
+
+function(reachable layer out)
+  set(found "")
+  set(pending ${callees_${layer}})
+  while(pending)
+    list(POP_FRONT pending next)
+    if(NOT next IN_LIST found)
+      list(APPEND found ${next})
+      list(APPEND pending ${callees_${next}})
+    endif()
+  endwhile()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+foreach(layer IN LISTS layers)
+  symbols(${library_${layer}} --defined-only defined_${layer})
+endforeach()
+
+set(faults "")
+foreach(layer IN LISTS layers)
+  reachable(${layer} allowed)
+  symbols(${library_${layer}} --undefined-only wanted)
+  foreach(other IN LISTS layers)
+    if(other STREQUAL layer OR other IN_LIST allowed)
+      continue()
+    endif()
+    foreach(name IN LISTS wanted)
+      if(name IN_LIST defined_${other})
+        list(APPEND faults "${layer} calls ${name}, which ${other} defines")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " listed)
+  message(FATAL_ERROR "device layers calling where they may not:\n  ${listed}")
+endif()
+list(LENGTH layers count)
+message(STATUS "${count} device layers call only the layers below them")
