@@ -1,9 +1,11 @@
-// Puts this build's device together at the program's start, before main() and before any layer's first
-// call: the layers below the device's assembly get the function that makes the running device and the
-// window system its link, and the device gets the backends of this build, in the order its start-up
-// looks them up. Nothing calls into this file, so every link that takes the device names
-// `cablora_device_assembly` as a symbol it must have (the build says so), and tests and tools without
-// the device's main() are put together the same way.
+// Puts this build's device together before any layer's first call: the layers below the device's
+// assembly get the function that makes the running device and the window system its link, and the
+// device gets the backends of this build, in the order its start-up looks them up. The mains do it
+// first thing; for tests and tools, which have mains of their own, it is done at the program's start,
+// and every link that takes the device names `cablora_device_assembly` as a symbol it must have (the
+// build says so) so that this file comes along.
+#include "platform/entry/device_assembly.h"
+
 #include "platform/device/backend_table.h"
 #include "platform/device/device.h"
 #include "platform/device/device_runtime.h"
@@ -29,16 +31,20 @@ constexpr BackendEntry kBackends[] = {
 #endif
 };
 
-bool assembleDevice() {
+}  // namespace
+
+void assembleDevice() {
   installDeviceAssembly();
   installBackendTable(kBackends);
-  return true;
 }
 
-const bool isAssembled = assembleDevice();
-
-}  // namespace
 }  // namespace device
 
+namespace {
+
+const bool isAssembled = (device::assembleDevice(), true);
+
+}  // namespace
+
 // The symbol by which the link takes this file in.
-extern "C" const bool cablora_device_assembly = device::isAssembled;
+extern "C" const bool cablora_device_assembly = isAssembled;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "device_assembly.h"
 #include "device_entry.h"
 #include "device_window.h"
 #include "platform/device/device_options.h"
@@ -15,6 +16,7 @@
 #include "platform/services/player_folder.h"
 
 int main(int argc, char** argv) {
+  device::assembleDevice();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const device::ParsedOptions parsed = device::parseDeviceOptions(arguments);
   switch (parsed.action) {

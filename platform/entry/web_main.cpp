@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "device_assembly.h"
 #include "device_entry.h"
 #include "device_window.h"
 #include "platform/backends/web/web_backend.h"
@@ -38,6 +39,7 @@ device::DeviceOptions pageOptions() {
 }  // namespace
 
 int main() {
+  device::assembleDevice();
   const device::DeviceOptions options = pageOptions();
   std::string error;
   if (cablora_load_folder(kProgramFolder) && !device::seedPlayerFolder(kProgramFolder, kShippedFolder, error)) {
