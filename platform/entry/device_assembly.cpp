@@ -4,7 +4,7 @@
 // first thing; for tests and tools, which have mains of their own, it is done at the program's start,
 // and every link that takes the device names `cablora_device_assembly` as a symbol it must have (the
 // build says so) so that this file comes along.
-#include "platform/entry/device_assembly.h"
+#include "device_assembly.h"
 
 #include "platform/device/backend_table.h"
 #include "platform/device/device.h"
