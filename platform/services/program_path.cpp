@@ -39,10 +39,18 @@ std::optional<std::string> programPathProblem(const std::string& hostFolder) {
   std::u16string folder = devicePathFromHostPath(hostFolder);
   if (folder != u"\\") folder += u'\\';
   const std::string name = settings().name.value_or(std::filesystem::path(executableHostPath()).filename().string());
-  const size_t length = folder.size() + utf16FromHostName(name).size();
-  if (length < static_cast<size_t>(MAX_PATH)) return std::nullopt;
-  return "the folder " + hostFolder + " is too deep for the device: the program's path there would be " +
-         std::to_string(length) + " characters, past the device's limit of " + std::to_string(MAX_PATH - 1);
+  const std::u16string deviceName = utf16FromHostName(name);
+  const auto tooLong = [&](const std::string& what, size_t length) {
+    return "the folder " + hostFolder + " is too deep for the device: " + what + " there would be " +
+           std::to_string(length) + " characters, past the device's limit of " + std::to_string(MAX_PATH - 1);
+  };
+  const size_t length = folder.size() + deviceName.size();
+  if (length >= static_cast<size_t>(MAX_PATH)) return tooLong("the program's path", length);
+  // The program keeps its settings beside it, under its own name with the extension ".cfg": a folder
+  // where that path does not fit would let the program play but forget what it was playing.
+  const size_t settingsLength = folder.size() + deviceName.substr(0, deviceName.rfind(u'.')).size() + 4;
+  if (settingsLength >= static_cast<size_t>(MAX_PATH)) return tooLong("the path of its settings file", settingsLength);
+  return std::nullopt;
 }
 
 }  // namespace device

@@ -18,8 +18,9 @@ std::string executableHostPath();
 // "<program folder as a device path>\<program name>".
 std::u16string programDevicePath();
 
-// Why a host folder cannot be the program's folder on this device: the program's path there would
-// not fit the device's paths (MAX_PATH characters with the terminator). nullopt when it fits.
+// Why a host folder cannot be the program's folder on this device: the program's path there, or its
+// settings file's (the program's name with ".cfg"), would not fit the device's paths (MAX_PATH
+// characters with the terminator). nullopt when both fit.
 std::optional<std::string> programPathProblem(const std::string& hostFolder);
 
 }  // namespace device
