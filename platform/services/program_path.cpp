@@ -15,6 +15,16 @@ namespace {
 
 ProgramPathSettings& settings() { return servicesState().programPath; }
 
+// The device reads a backslash in a path as a separator and a star or a question mark as a wildcard:
+// a folder whose host path holds one would name another folder on the device, or none, and the game
+// would look for its files and write them there.
+std::optional<std::string> folderNameProblem(const std::string& hostFolder) {
+  const size_t found = hostFolder.find_first_of("\\*?");
+  if (found == std::string::npos) return std::nullopt;
+  return "the folder " + hostFolder + " cannot be named on the device: its path holds '" + hostFolder[found] +
+         "', which the device's paths read as a separator or a wildcard";
+}
+
 }  // namespace
 
 std::string executableHostPath() {
@@ -36,6 +46,7 @@ std::u16string programDevicePath() {
 }
 
 std::optional<std::string> programPathProblem(const std::string& hostFolder) {
+  if (std::optional<std::string> problem = folderNameProblem(hostFolder)) return problem;
   std::u16string folder = devicePathFromHostPath(hostFolder);
   if (folder != u"\\") folder += u'\\';
   const std::string name = settings().name.value_or(std::filesystem::path(executableHostPath()).filename().string());

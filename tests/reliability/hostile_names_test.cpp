@@ -106,6 +106,7 @@ struct Row {
   Outcome expected;
   std::vector<std::string> script = kSolveFirst;
   std::string hostFolder = "game";  // where the game's folder lies on the host
+  std::string folder = "game";      // the folder the game is given
 };
 
 std::string repeated(const std::string& text, size_t count) {
@@ -147,7 +148,7 @@ void checkRow(const Row& row) {
   const std::map<std::string, std::string> before = snapshotOutside(place.root(), row.hostFolder);
   support::TempFolder run, runtime;  // the script and the log; the one-copy channel's private folder
   support::writeScript(run.host("script.txt"), row.script);
-  support::ChildProcess game({.arguments = support::gameArguments(CABLORA_EXECUTABLE, place / "game",
+  support::ChildProcess game({.arguments = support::gameArguments(CABLORA_EXECUTABLE, place / row.folder,
                                                                   run.host("script.txt"), run.host("log.jsonl")),
                               .environment = {{"XDG_RUNTIME_DIR", runtime.host()}}});
   const int exitCode = game.awaitExit();
@@ -265,6 +266,17 @@ std::vector<Row> rows() {
          p.link("game", "real");
        },
        {.files = {{"real/A.sav", kFirstSolved}}, .links = {"game"}}, kSolveFirst, "real"},
+      {"a folder whose name holds a backslash, the device's separator",
+       [](const Place& p) {
+         p.pack("we\\ird/A.pdb");
+         p.pack("we/ird/B.pdb");
+       },
+       {.exitCode = 2, .said = "its path holds '\\'"}, kSolveFirst, "we\\ird", "we\\ird"},
+      {"a folder whose name is not UTF-8",
+       [](const Place& p) {
+         p.pack("caf\xe9/A.pdb");
+       },
+       {.files = {{"caf\xe9/A.sav", kFirstSolved}}}, kSolveFirst, "caf\xe9", "caf\xe9"},
       {"a folder that is a fifo", [](const Place& p) { p.fifo("game"); }, {.exitCode = 2, .said = "no such folder"}},
       {"a folder that is a link to nothing", [](const Place& p) { p.link("game", "real"); },
        {.exitCode = 2, .said = "no such folder"}},
