@@ -8,9 +8,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <sstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,7 +94,7 @@ const Bytes kFirstSolved = progressBytes(1, 1);
 struct Outcome {
   int exitCode = 0;
   std::string said;   // a part of the error stream; empty: the stream stays empty
-  std::string shown;  // the text of a message box shown besides the question to move on; empty: none
+  bool showsNoDataFile = false;  // the game's own "No data file!" is shown (once)
   std::map<std::string, Bytes> files;    // files (in the test's folder) and their bytes afterwards
   std::set<std::string> changedOutside;  // what may change outside the game's folder: links' targets
   std::set<std::string> links;           // names that are still symbolic links afterwards
@@ -141,6 +141,16 @@ int messageBoxesSaying(const std::string& log, const std::string& text) {
   return count;
 }
 
+// Outside the game's folder only the entries named may have changed (or appeared).
+void expectNothingElseChanged(const std::map<std::string, std::string>& before, std::map<std::string, std::string> after,
+                              const std::set<std::string>& changed) {
+  for (const std::string& name : changed) {
+    if (before.count(name)) after[name] = before.at(name);
+    else after.erase(name);
+  }
+  EXPECT_EQ(after, before) << "nothing outside the game's folder changes but a link's target";
+}
+
 void checkRow(const Row& row) {
   SCOPED_TRACE(row.what);
   Place place;
@@ -161,20 +171,13 @@ void checkRow(const Row& row) {
     EXPECT_NE(game.errors(), "") << "a failed run says why";
   }
   const std::string log = run.read("log.jsonl");
-  // Besides the question whether to move on, the one message a row expects and no other.
-  EXPECT_EQ(messageBoxesSaying(log, e2e::noDataFileText), row.expected.shown == e2e::noDataFileText ? 1 : 0) << log;
+  EXPECT_EQ(messageBoxesSaying(log, e2e::noDataFileText), row.expected.showsNoDataFile ? 1 : 0) << log;
   for (const auto& [name, bytes] : row.expected.files) EXPECT_EQ(contentsOf(place / name), bytes) << name;
   for (const std::string& name : row.expected.links) EXPECT_TRUE(fs::is_symlink(place / name)) << name;
   if (fs::is_directory(place / row.hostFolder)) {
     EXPECT_EQ(leftoverNames(place / row.hostFolder), "");
   }
-
-  std::map<std::string, std::string> after = snapshotOutside(place.root(), row.hostFolder);
-  for (const std::string& name : row.expected.changedOutside) {
-    if (before.count(name)) after[name] = before.at(name);
-    else after.erase(name);
-  }
-  EXPECT_EQ(after, before) << "nothing outside the game's folder changes but a link's target";
+  expectNothingElseChanged(before, snapshotOutside(place.root(), row.hostFolder), row.expected.changedOutside);
 }
 
 std::vector<Row> rows() {
@@ -186,7 +189,7 @@ std::vector<Row> rows() {
       {"a path of 259 characters, the longest the device takes",
        [=](const Place& p) { p.pack("game/" + longestPath + ".pdb"); }, {.files = {{"game/" + longestPath + ".sav", kFirstSolved}}}},
       {"a path of 260 characters", [=](const Place& p) { p.pack("game/" + longestPath + "n.pdb"); },
-       {.said = "n.pdb is left out: its path on the device would be 260 characters", .shown = e2e::noDataFileText},
+       {.said = "n.pdb is left out: its path on the device would be 260 characters", .showsNoDataFile = true},
        {"key RETURN"}},
       {"names that differ only in bytes that are not UTF-8",
        [](const Place& p) {
@@ -209,12 +212,12 @@ std::vector<Row> rows() {
          p.folder("game");
          p.link("game/A.pdb", "../packs/A.pdb");
        },
-       {.shown = e2e::noDataFileText}, {"key RETURN"}},
+       {.showsNoDataFile = true}, {"key RETURN"}},
       {"a pack that is a fifo", [](const Place& p) {
          p.folder("game");
          p.fifo("game/A.pdb");
        },
-       {.shown = e2e::noDataFileText}, {"key RETURN"}},
+       {.showsNoDataFile = true}, {"key RETURN"}},
       {"a progress file that is a link to a file elsewhere",
        [](const Place& p) {
          p.pack("game/A.pdb");
