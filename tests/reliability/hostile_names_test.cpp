@@ -232,6 +232,12 @@ std::vector<Row> rows() {
          p.link("game/A.sav", "../saved/A.sav");
        },
        {.files = {{"saved/A.sav", kFirstSolved}}, .changedOutside = {"saved/A.sav"}, .links = {"game/A.sav"}}},
+      {"a progress file that is a link into a folder not there",
+       [](const Place& p) {
+         p.pack("game/A.pdb");
+         p.link("game/A.sav", "../saved/A.sav");
+       },
+       {.said = "A.sav (No such file or directory)", .links = {"game/A.sav"}}},
       {"a progress file that is a link to itself",
        [](const Place& p) {
          p.pack("game/A.pdb");
