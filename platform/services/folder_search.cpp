@@ -55,8 +55,10 @@ bool fitsTheDevice(size_t folderLength, const std::u16string& name, const std::s
   const size_t length = folderLength + name.size();
   if (length < static_cast<size_t>(MAX_PATH)) return true;
   if (servicesState().reportedFiles.insert(hostPath).second)
-    std::fprintf(stderr, "cablora: %s is left out: its path on the device would be %zu characters, past the device's "
-                 "limit of %d\n", hostPath.c_str(), length, MAX_PATH - 1);
+    std::fprintf(stderr,
+                 "cablora: %s is left out: its path on the device would be %zu characters, past the device's "
+                 "limit of %d\n",
+                 hostPath.c_str(), length, MAX_PATH - 1);
   return false;
 }
 

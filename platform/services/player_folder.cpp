@@ -103,7 +103,9 @@ bool fitsTheDevice(const std::string& shippedName, const fs::path& folder) {
   if (lowerCase(shippedName) == kPageName) return true;
   const size_t length = devicePathFromHostPath(folder.string()).size() + 1 + utf16FromHostName(shippedName).size();
   if (length < static_cast<size_t>(MAX_PATH)) return true;
-  std::fprintf(stderr, "cablora: %s is not copied into %s: its path there would be %zu characters, past the device's limit of %d\n",
+  std::fprintf(stderr,
+               "cablora: %s is not copied into %s: its path there would be %zu characters, past the device's "
+               "limit of %d\n",
                shippedName.c_str(), folder.c_str(), length, MAX_PATH - 1);
   return false;
 }
@@ -114,7 +116,8 @@ bool seedOne(const fs::directory_entry& shipped, const fs::path& folder,
              const std::map<std::string, fs::directory_entry>& present, std::string& error) {
   const std::string name = shipped.path().filename().string();
   const auto found = present.find(lowerCase(name));
-  if (found == present.end()) return !fitsTheDevice(name, folder) || copyIn(shipped.path(), folder / name, false, error);
+  if (found == present.end())
+    return !fitsTheDevice(name, folder) || copyIn(shipped.path(), folder / name, false, error);
   std::error_code code;
   if (!found->second.is_regular_file(code)) {
     sayInTheWay(name, found->second);

@@ -88,8 +88,11 @@ TEST(LongProgramFolder, AFolderTooDeepForTheDeviceIsRefusedInOneLine) {
       EXPECT_EQ(run.read("log.jsonl").find("No data file"), std::string::npos);
       const fs::path made = isPlayersFolder ? deep.dataHome : folder;
       EXPECT_EQ(namesIn(parent.host()), (std::set<std::string>{"Cablora.pdb", made.filename().string()}));
-      if (isPlayersFolder) EXPECT_TRUE(fs::is_empty(playersFolder)) << "nothing is copied into a folder the device cannot use";
-      else EXPECT_EQ(namesIn(folder), (std::set<std::string>{"Cablora.pdb"}));
+      if (isPlayersFolder) {
+        EXPECT_TRUE(fs::is_empty(playersFolder)) << "nothing is copied into a folder the device cannot use";
+      } else {
+        EXPECT_EQ(namesIn(folder), (std::set<std::string>{"Cablora.pdb"}));
+      }
       EXPECT_EQ(contentsOf(fs::path(parent.host()) / "Cablora.pdb"), contentsOf(pack));
     }
   }

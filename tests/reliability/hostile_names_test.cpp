@@ -93,8 +93,8 @@ const Bytes kFirstSolved = progressBytes(1, 1);
 
 struct Outcome {
   int exitCode = 0;
-  std::string said;   // a part of the error stream; empty: the stream stays empty
-  bool showsNoDataFile = false;  // the game's own "No data file!" is shown (once)
+  std::string said;                      // a part of the error stream; empty: the stream stays empty
+  bool showsNoDataFile = false;          // the game's own "No data file!" is shown (once)
   std::map<std::string, Bytes> files;    // files (in the test's folder) and their bytes afterwards
   std::set<std::string> changedOutside;  // what may change outside the game's folder: links' targets
   std::set<std::string> links;           // names that are still symbolic links afterwards
@@ -142,8 +142,8 @@ int messageBoxesSaying(const std::string& log, const std::string& text) {
 }
 
 // Outside the game's folder only the entries named may have changed (or appeared).
-void expectNothingElseChanged(const std::map<std::string, std::string>& before, std::map<std::string, std::string> after,
-                              const std::set<std::string>& changed) {
+void expectNothingElseChanged(const std::map<std::string, std::string>& before,
+                              std::map<std::string, std::string> after, const std::set<std::string>& changed) {
   for (const std::string& name : changed) {
     if (before.count(name)) after[name] = before.at(name);
     else after.erase(name);
@@ -184,11 +184,14 @@ std::vector<Row> rows() {
   const std::string longName = repeated("\xe3\x81\x82", 83) + "\xc3\xa9";  // 83 times "あ" and "é": 251 bytes
   const std::string longestPath = std::string(roomForName() - 4, 'n');
   return {
-      {"a name of 255 bytes, the longest the host takes", [=](const Place& p) { p.pack("game/" + longName + ".pdb"); },
+      {"a name of 255 bytes, the longest the host takes",
+       [=](const Place& p) { p.pack("game/" + longName + ".pdb"); },
        {.files = {{"game/" + longName + ".sav", kFirstSolved}}}},
       {"a path of 259 characters, the longest the device takes",
-       [=](const Place& p) { p.pack("game/" + longestPath + ".pdb"); }, {.files = {{"game/" + longestPath + ".sav", kFirstSolved}}}},
-      {"a path of 260 characters", [=](const Place& p) { p.pack("game/" + longestPath + "n.pdb"); },
+       [=](const Place& p) { p.pack("game/" + longestPath + ".pdb"); },
+       {.files = {{"game/" + longestPath + ".sav", kFirstSolved}}}},
+      {"a path of 260 characters",
+       [=](const Place& p) { p.pack("game/" + longestPath + "n.pdb"); },
        {.said = "n.pdb is left out: its path on the device would be 260 characters", .showsNoDataFile = true},
        {"key RETURN"}},
       {"names that differ only in bytes that are not UTF-8",
@@ -198,7 +201,8 @@ std::vector<Row> rows() {
        },
        {.files = {{"game/caf\xe8.sav", kFirstSolved}, {"game/caf\xe9.sav", progressBytes(0, 0)}}},
        {support::tapOn(3, 3), "key RETURN", "key F1", "key DOWN", "key DOWN", "key RIGHT", "key DOWN", "key RETURN"}},
-      {"a name with a line break and quotes", [](const Place& p) { p.pack("game/line\nbreak \"quoted\".pdb"); },
+      {"a name with a line break and quotes",
+       [](const Place& p) { p.pack("game/line\nbreak \"quoted\".pdb"); },
        {.files = {{"game/line\nbreak \"quoted\".sav", kFirstSolved}}}},
       {"a pack that is a link to a pack elsewhere",
        [](const Place& p) {
@@ -212,12 +216,15 @@ std::vector<Row> rows() {
          p.folder("game");
          p.link("game/A.pdb", "../packs/A.pdb");
        },
-       {.showsNoDataFile = true}, {"key RETURN"}},
-      {"a pack that is a fifo", [](const Place& p) {
+       {.showsNoDataFile = true},
+       {"key RETURN"}},
+      {"a pack that is a fifo",
+       [](const Place& p) {
          p.folder("game");
          p.fifo("game/A.pdb");
        },
-       {.showsNoDataFile = true}, {"key RETURN"}},
+       {.showsNoDataFile = true},
+       {"key RETURN"}},
       {"a progress file that is a link to a file elsewhere",
        [](const Place& p) {
          p.pack("game/A.pdb");
@@ -268,26 +275,35 @@ std::vector<Row> rows() {
          p.file("saved/cablora.cfg", {});
          p.link("game/cablora.cfg", "../saved/cablora.cfg");
        },
-       {.files = {{"game/A.sav", kFirstSolved}}, .changedOutside = {"saved/cablora.cfg"}, .links = {"game/cablora.cfg"}}},
+       {.files = {{"game/A.sav", kFirstSolved}},
+        .changedOutside = {"saved/cablora.cfg"},
+        .links = {"game/cablora.cfg"}}},
       {"a folder that is a link to a folder",
        [](const Place& p) {
          p.pack("real/A.pdb");
          p.link("game", "real");
        },
-       {.files = {{"real/A.sav", kFirstSolved}}, .links = {"game"}}, kSolveFirst, "real"},
+       {.files = {{"real/A.sav", kFirstSolved}}, .links = {"game"}},
+       kSolveFirst,
+       "real"},
       {"a folder whose name holds a backslash, the device's separator",
        [](const Place& p) {
          p.pack("we\\ird/A.pdb");
          p.pack("we/ird/B.pdb");
        },
-       {.exitCode = 2, .said = "its path holds '\\'"}, kSolveFirst, "we\\ird", "we\\ird"},
+       {.exitCode = 2, .said = "its path holds '\\'"},
+       kSolveFirst,
+       "we\\ird",
+       "we\\ird"},
       {"a folder whose name is not UTF-8",
-       [](const Place& p) {
-         p.pack("caf\xe9/A.pdb");
-       },
-       {.files = {{"caf\xe9/A.sav", kFirstSolved}}}, kSolveFirst, "caf\xe9", "caf\xe9"},
+       [](const Place& p) { p.pack("caf\xe9/A.pdb"); },
+       {.files = {{"caf\xe9/A.sav", kFirstSolved}}},
+       kSolveFirst,
+       "caf\xe9",
+       "caf\xe9"},
       {"a folder that is a fifo", [](const Place& p) { p.fifo("game"); }, {.exitCode = 2, .said = "no such folder"}},
-      {"a folder that is a link to nothing", [](const Place& p) { p.link("game", "real"); },
+      {"a folder that is a link to nothing",
+       [](const Place& p) { p.link("game", "real"); },
        {.exitCode = 2, .said = "no such folder"}},
   };
 }
@@ -304,7 +320,9 @@ TEST(HostileNamesTest, ASettingsFileWrittenThroughItsLinkNamesThePackPlayed) {
   place.link("game/cablora.cfg", "../saved/cablora.cfg");
   support::TempFolder run;
   support::writeScript(run.host("script.txt"), kSolveFirst);
-  ASSERT_EQ(support::runChild({support::gameArguments(CABLORA_EXECUTABLE, place / "game", run.host("script.txt"))}).exitCode, 0);
+  ASSERT_EQ(
+      support::runChild({support::gameArguments(CABLORA_EXECUTABLE, place / "game", run.host("script.txt"))}).exitCode,
+      0);
   EXPECT_EQ(contentsOf(place / "saved/cablora.cfg"), settingsBytes(place.devicePath("game/A.pdb")));
 }
 
