@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace device {
 namespace {
@@ -35,12 +36,31 @@ std::string temporaryPrefix(const std::string& targetPath) {
   return (folder == "/" ? "/" : folder + "/") + replacementNamePrefix(nameOf(targetPath));
 }
 
-// A rewrite through a symbolic link rewrites the file the link points to, as an in-place write did.
+// The path a symbolic link at `path` names, taken from the link's own folder when it is relative.
+std::optional<std::string> linkTarget(const std::string& path) {
+  char target[PATH_MAX];
+  const ssize_t length = readlink(path.c_str(), target, sizeof target);
+  if (length <= 0 || length == static_cast<ssize_t>(sizeof target)) return std::nullopt;
+  const std::string text(target, static_cast<size_t>(length));
+  return text[0] == '/' ? text : folderOf(path) + "/" + text;
+}
+
+// A rewrite through a symbolic link rewrites the file the link points to, as an in-place write did,
+// and keeps the link; a link to a file not there yet makes that file. A loop of links is left as it
+// is, so the rewrite fails at its first open.
 std::string followLink(const std::string& path) {
-  struct stat info {};
-  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char resolved[PATH_MAX];
-  return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+  constexpr int kMostLinks = 40;  // the host's own bound on links in one path
+  std::string current = path;
+  for (int hops = 0; hops < kMostLinks; ++hops) {
+    struct stat info {};
+    if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    char resolved[PATH_MAX];
+    if (realpath(current.c_str(), resolved)) return resolved;
+    const std::optional<std::string> target = linkTarget(current);
+    if (!target) return path;
+    current = *target;
+  }
+  return path;
 }
 
 // Whether `name` is a temporary file of a rewrite of the target named `targetName`.

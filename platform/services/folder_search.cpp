@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,16 +48,32 @@ std::optional<WIN32_FIND_DATAW> findRecord(const std::string& hostPath, const st
   return record;
 }
 
+// Whether the device can name the entry: its path, the folder's and its name, must fit the device's
+// paths with their terminator. A host folder may hold longer ones; the device never shows them, and
+// says once which it leaves out, since the program cannot tell the player.
+bool fitsTheDevice(size_t folderLength, const std::u16string& name, const std::string& hostPath) {
+  const size_t length = folderLength + name.size();
+  if (length < static_cast<size_t>(MAX_PATH)) return true;
+  if (servicesState().reportedFiles.insert(hostPath).second)
+    std::fprintf(stderr,
+                 "cablora: %s is left out: its path on the device would be %zu characters, past the device's "
+                 "limit of %d\n",
+                 hostPath.c_str(), length, MAX_PATH - 1);
+  return false;
+}
+
 // Every entry of the host folder whose name matches, ordered by the names' bytes. The temporary files
-// of rewrites in progress (or cut short) are the device's own and never shown.
-std::vector<WIN32_FIND_DATAW> searchFolder(const std::string& hostFolder, std::u16string_view pattern) {
+// of rewrites in progress (or cut short) are the device's own and never shown. `folderLength` is the
+// length of the folder's device path with the separator before the names.
+std::vector<WIN32_FIND_DATAW> searchFolder(const std::string& hostFolder, size_t folderLength,
+                                           std::u16string_view pattern) {
   std::vector<std::pair<std::string, WIN32_FIND_DATAW>> matches;
   std::error_code error;
   for (std::filesystem::directory_iterator it(hostFolder, error), end; !error && it != end; it.increment(error)) {
     std::string hostName = it->path().filename().string();
     if (isReplacementName(hostName)) continue;
     std::u16string name = utf16FromHostName(hostName);
-    if (!matchesWildcard(pattern, name)) continue;
+    if (!matchesWildcard(pattern, name) || !fitsTheDevice(folderLength, name, it->path().string())) continue;
     if (std::optional<WIN32_FIND_DATAW> record = findRecord(it->path().string(), name))
       matches.emplace_back(std::move(hostName), *record);
   }
@@ -79,7 +96,7 @@ HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found) {
   std::optional<device::ResolvedPath> resolved = device::resolveDevicePath(folder);
   if (!resolved || !resolved->exists || namePattern.empty()) return INVALID_HANDLE_VALUE;
   auto search = std::make_unique<device::FolderSearch>();
-  search->found = device::searchFolder(resolved->hostPath, namePattern);
+  search->found = device::searchFolder(resolved->hostPath, split + 1, namePattern);
   if (search->found.empty()) return INVALID_HANDLE_VALUE;
   *found = search->found[0];
   search->next = 1;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "device_files.h"
@@ -32,12 +33,17 @@ std::optional<int> creationFlags(DWORD creation) {
 
 bool hasWildcard(std::u16string_view path) { return path.find_first_of(u"*?") != std::u16string_view::npos; }
 
+// Why a host path cannot be opened as a file; nullopt when it can (a regular file, or nothing yet).
 // Only regular files can be opened: a folder, a pipe or a device node is refused before open(2) could
 // block on it.
-bool isOpenable(const std::string& hostPath) {
+std::optional<std::string> openingProblem(const std::string& hostPath) {
   struct stat info {};
-  if (stat(hostPath.c_str(), &info) != 0) return errno == ENOENT;
-  return S_ISREG(info.st_mode);
+  if (stat(hostPath.c_str(), &info) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return std::string(std::strerror(errno));
+  }
+  if (S_ISREG(info.st_mode)) return std::nullopt;
+  return S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a file";
 }
 
 int openHostFile(const std::string& hostPath, bool read, bool write, int flags) {
@@ -74,6 +80,21 @@ void reportUnwritableFolder(const std::string& hostPath, int error) {
                folder.empty() ? "/" : folder.c_str(), std::strerror(error));
 }
 
+// The game has no message for a file it cannot save either: the device says once per file, on its
+// error stream, why that file will not be kept.
+void reportUnsavedFile(const std::string& hostPath, const std::string& why) {
+  if (!servicesState().reportedFiles.insert(hostPath).second) return;
+  std::fprintf(stderr, "cablora: cannot save %s (%s): what the game writes there will not be kept\n", hostPath.c_str(),
+               why.c_str());
+}
+
+// Says why a write could not open its file: a folder the host refuses to write once for the folder,
+// anything else once for the file.
+void reportFailedWrite(const std::string& hostPath, int error) {
+  if (isRefusedByHost(error)) reportUnwritableFolder(hostPath, error);
+  else reportUnsavedFile(hostPath, std::strerror(error));
+}
+
 // A rewrite goes through a replacement. In a folder where no new file can be made but the old file
 // may be written, the old file is rewritten in place, as the only way to save at all.
 std::unique_ptr<OpenFile> openRewrite(const ResolvedPath& resolved, bool read, DWORD creation) {
@@ -88,14 +109,15 @@ std::unique_ptr<OpenFile> openRewrite(const ResolvedPath& resolved, bool read, D
   int error = errno;
   if (isRefusedByHost(error) && resolved.exists) fd = openHostFile(resolved.hostPath, read, true, O_TRUNC);
   if (fd >= 0) return std::make_unique<OpenFile>(fd, read, true);
-  if (isRefusedByHost(error)) reportUnwritableFolder(resolved.hostPath, error);
+  reportFailedWrite(resolved.hostPath, error);
   return nullptr;
 }
 
 std::unique_ptr<OpenFile> openFile(const ResolvedPath& resolved, bool read, bool write, DWORD creation) {
   if (isRewrite(write, creation)) return openRewrite(resolved, read, creation);
   int fd = openHostFile(resolved.hostPath, read, write, *creationFlags(creation));
-  if (fd < 0 && write && isRefusedByHost(errno)) reportUnwritableFolder(resolved.hostPath, errno);
+  // A file that is not there to open, or already there to make anew, is the program's answer, not a loss.
+  if (fd < 0 && write && errno != ENOENT && errno != EEXIST) reportFailedWrite(resolved.hostPath, errno);
   return fd >= 0 ? std::make_unique<OpenFile>(fd, read, write) : nullptr;
 }
 
@@ -125,9 +147,13 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, LPVOID securityAttributes,
   std::u16string_view devicePath(path);
   if (device::hasWildcard(devicePath)) return INVALID_HANDLE_VALUE;
   std::optional<device::ResolvedPath> resolved = device::resolveDevicePath(devicePath);
-  if (!resolved || !device::isOpenable(resolved->hostPath)) return INVALID_HANDLE_VALUE;
+  if (!resolved) return INVALID_HANDLE_VALUE;
   bool read = (access & GENERIC_READ) != 0;
   bool write = (access & GENERIC_WRITE) != 0;
+  if (std::optional<std::string> problem = device::openingProblem(resolved->hostPath)) {
+    if (write) device::reportUnsavedFile(resolved->hostPath, *problem);
+    return INVALID_HANDLE_VALUE;
+  }
   std::unique_ptr<device::OpenFile> open = device::openFile(*resolved, read, write, creation);
   if (!open) return INVALID_HANDLE_VALUE;
   uintptr_t handle = device::openFiles().add(std::move(open));

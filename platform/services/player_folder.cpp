@@ -15,9 +15,12 @@
 #include <map>
 #include <system_error>
 
+#include "device_files.h"
+#include "platform/services/device_paths.h"
 #include "platform/services/file_replacement.h"
 #include "platform/services/program_path.h"
 #include "platform/services/shared_data_folder.h"
+#include "platform/services/utf8.h"
 
 namespace device {
 namespace {
@@ -93,13 +96,28 @@ void sayInTheWay(const std::string& shippedName, const fs::directory_entry& inTh
                shippedName.c_str(), inTheWay.path().parent_path().c_str(), inTheWay.path().filename().c_str());
 }
 
+// A pack is of use only where the device can name it: its path in the folder must fit the device's
+// paths with their terminator. One that would not is left out, and the player told why. (The page is
+// opened outside the device, by its host path, so it has no such limit.)
+bool fitsTheDevice(const std::string& shippedName, const fs::path& folder) {
+  if (lowerCase(shippedName) == kPageName) return true;
+  const size_t length = devicePathFromHostPath(folder.string()).size() + 1 + utf16FromHostName(shippedName).size();
+  if (length < static_cast<size_t>(MAX_PATH)) return true;
+  std::fprintf(stderr,
+               "cablora: %s is not copied into %s: its path there would be %zu characters, past the device's "
+               "limit of %d\n",
+               shippedName.c_str(), folder.c_str(), length, MAX_PATH - 1);
+  return false;
+}
+
 // Seeds one shipped file. A pack that is there stays the player's; the page is ours and follows the
 // shipped copy, under the name it has in the folder.
 bool seedOne(const fs::directory_entry& shipped, const fs::path& folder,
              const std::map<std::string, fs::directory_entry>& present, std::string& error) {
   const std::string name = shipped.path().filename().string();
   const auto found = present.find(lowerCase(name));
-  if (found == present.end()) return copyIn(shipped.path(), folder / name, false, error);
+  if (found == present.end())
+    return !fitsTheDevice(name, folder) || copyIn(shipped.path(), folder / name, false, error);
   std::error_code code;
   if (!found->second.is_regular_file(code)) {
     sayInTheWay(name, found->second);

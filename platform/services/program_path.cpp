@@ -15,6 +15,16 @@ namespace {
 
 ProgramPathSettings& settings() { return servicesState().programPath; }
 
+// The device reads a backslash in a path as a separator and a star or a question mark as a wildcard:
+// a folder whose host path holds one would name another folder on the device, or none, and the game
+// would look for its files and write them there.
+std::optional<std::string> folderNameProblem(const std::string& hostFolder) {
+  const size_t found = hostFolder.find_first_of("\\*?");
+  if (found == std::string::npos) return std::nullopt;
+  return "the folder " + hostFolder + " cannot be named on the device: its path holds '" + hostFolder[found] +
+         "', which the device's paths read as a separator or a wildcard";
+}
+
 }  // namespace
 
 std::string executableHostPath() {
@@ -36,13 +46,22 @@ std::u16string programDevicePath() {
 }
 
 std::optional<std::string> programPathProblem(const std::string& hostFolder) {
+  if (std::optional<std::string> problem = folderNameProblem(hostFolder)) return problem;
   std::u16string folder = devicePathFromHostPath(hostFolder);
   if (folder != u"\\") folder += u'\\';
   const std::string name = settings().name.value_or(std::filesystem::path(executableHostPath()).filename().string());
-  const size_t length = folder.size() + utf16FromHostName(name).size();
-  if (length < static_cast<size_t>(MAX_PATH)) return std::nullopt;
-  return "the folder " + hostFolder + " is too deep for the device: the program's path there would be " +
-         std::to_string(length) + " characters, past the device's limit of " + std::to_string(MAX_PATH - 1);
+  const std::u16string deviceName = utf16FromHostName(name);
+  const auto tooLong = [&](const std::string& what, size_t length) {
+    return "the folder " + hostFolder + " is too deep for the device: " + what + " there would be " +
+           std::to_string(length) + " characters, past the device's limit of " + std::to_string(MAX_PATH - 1);
+  };
+  const size_t length = folder.size() + deviceName.size();
+  if (length >= static_cast<size_t>(MAX_PATH)) return tooLong("the program's path", length);
+  // The program keeps its settings beside it, under its own name with the extension ".cfg": a folder
+  // where that path does not fit would let the program play but forget what it was playing.
+  const size_t settingsLength = folder.size() + deviceName.substr(0, deviceName.rfind(u'.')).size() + 4;
+  if (settingsLength >= static_cast<size_t>(MAX_PATH)) return tooLong("the path of its settings file", settingsLength);
+  return std::nullopt;
 }
 
 }  // namespace device

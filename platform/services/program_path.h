@@ -18,8 +18,10 @@ std::string executableHostPath();
 // "<program folder as a device path>\<program name>".
 std::u16string programDevicePath();
 
-// Why a host folder cannot be the program's folder on this device: the program's path there would
-// not fit the device's paths (MAX_PATH characters with the terminator). nullopt when it fits.
+// Why a host folder cannot be the program's folder on this device: its path holds a character that
+// device paths give a meaning of their own (a backslash, a star, a question mark), or the program's
+// path there, or its settings file's (the program's name with ".cfg"), would not fit the device's
+// paths (MAX_PATH characters with the terminator). nullopt when it can.
 std::optional<std::string> programPathProblem(const std::string& hostFolder);
 
 }  // namespace device

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct ServicesState {
   size_t taskBlockLimit = kDefaultTaskBlockLimit;
   // The player is told once per run that a folder keeps nothing written in it.
   bool hasReportedUnwritableFolder = false;
+  // ... and once about each file that cannot be saved for another reason (a folder, a fifo, a loop of
+  // links) or that a folder search leaves out (its path is too long for the device): the host paths.
+  std::set<std::string> reportedFiles;
 };
 
 // The running device's services: the part that the device points runningServices at when it makes one

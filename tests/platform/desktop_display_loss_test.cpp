@@ -1,6 +1,6 @@
 // The real game on the desktop device under Xvfb, with the X server killed while a menu or a message
-// box is open: the game ends by itself as when its window is closed, with its settings and progress
-// written and the log's exit line (skipped without Xvfb and xdotool).
+// box is open, or while an animation plays: the game ends by itself as when its window is closed,
+// with its settings and progress written and the log's exit line (skipped without Xvfb and xdotool).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -47,6 +47,9 @@ TEST(DesktopDisplayLoss, TheGameEndsAsWhenItsWindowIsClosed) {
   const Case cases[] = {
       {"a menu open", true, "xdotool key F1; ", "menu opened"},
       {"a message box open", false, "", "message box shown"},
+      // Killed as soon as the window is there, while the first puzzle's 3.7-second animation draws
+      // and presents: the server goes away in the middle of the device's calls, not during a wait.
+      {"the first puzzle's animation playing", true, "", "window created"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

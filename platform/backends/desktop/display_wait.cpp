@@ -25,6 +25,14 @@ bool isHungUp(const pollfd& display) {
   return (display.revents & POLLIN) && recv(display.fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
+// Xlib's own handler says "XIO: fatal IO error" on stderr; the switch-off that follows is the
+// device's word on it instead.
+int ignoreLostConnection(Display*) { return 0; }
+
+// Called by Xlib in place of ending the process: the call that met the dead connection returns, Xlib
+// makes every later call on it do nothing, and the display counts as gone.
+void noteLostConnection(Display*, void* wait) { static_cast<DisplayWait*>(wait)->noteDisplayGone(); }
+
 }  // namespace
 
 DisplayWait::DisplayWait() {
@@ -35,7 +43,12 @@ void DisplayWait::watch(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (wakeFds_[0] < 0 || window == nullptr || !SDL_GetWindowWMInfo(window, &info)) return;
-  if (info.subsystem == SDL_SYSWM_X11) displayFd_ = ConnectionNumber(info.info.x11.display);
+  if (info.subsystem != SDL_SYSWM_X11) return;
+  displayFd_ = ConnectionNumber(info.info.x11.display);
+  // The server may go away while SDL is in the middle of a call (a present during an animation), not
+  // only while the device waits: Xlib would then end the process, unlogged and with nothing saved.
+  XSetIOErrorHandler(ignoreLostConnection);
+  XSetIOErrorExitHandler(info.info.x11.display, noteLostConnection, this);
 }
 
 DisplayWait::~DisplayWait() {
@@ -102,7 +115,7 @@ bool DisplayWait::waitForReadiness(int timeoutMs) {
   pollfd waiting[2] = {{displayFd_, POLLIN, 0}, {wakeFds_[0], POLLIN, 0}};
   int ready = poll(waiting, 2, timeoutMs);
   if (ready < 0) return errno == EINTR;
-  isGone_ = isHungUp(waiting[0]);
+  isGone_ = isGone_ || isHungUp(waiting[0]);
   if (waiting[1].revents != 0) {
     char drained[64];
     while (read(wakeFds_[0], drained, sizeof drained) > 0) {

@@ -32,6 +32,8 @@ class DisplayWait {
   // Whether the X server hung up. From then on nothing may touch the display (Xlib would end the
   // process), and waits report a switch-off (SDL_QUIT) instead.
   bool isDisplayGone() const { return isGone_; }
+  // Says that the X connection failed in the middle of a call (Xlib reports it so).
+  void noteDisplayGone() { isGone_ = true; }
 
  private:
   bool waitForReadiness(int timeoutMs);
