@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/seam/backend.h"
+#include "platform/seam/host_services.h"
 #include "platform/backends/headless/script_file.h"
 #include "platform/backends/host/one_copy_socket.h"
 
@@ -22,7 +23,7 @@ namespace device {
 // jumps to the wait's end and the script goes on. A wait with timeout 0 (a look) also reads the next
 // line when nothing is pending. When the script has ended, every wait returns Quit, except a look,
 // which finds nothing.
-class HeadlessBackend : public Backend {
+class HeadlessBackend : public Backend, public HostServices {
  public:
   // Called with "script:line: what" when the script cannot go on (a malformed line, a tap off the
   // screen, a screenshot that cannot be written, a program that keeps waiting after the script's end).
@@ -36,16 +37,19 @@ class HeadlessBackend : public Backend {
   bool waitInput(InputEvent& event, int timeoutMs) override;
   uint64_t nowMs() override { return now_; }
   void sleepMs(uint32_t ms) override { now_ += ms; }
+
+  // Kept for the tests: a headless run has no soft-key buttons of its own to label.
+  void showSoftKeyLabels(const std::vector<std::u16string>& labels) override { softKeyLabels_ = labels; }
+  const std::vector<std::u16string>& softKeyLabels() const { return softKeyLabels_; }
+
+  // Quit requests and the one-copy channel; nothing to raise and nothing opened outside.
+  HostServices* hostServices() override { return this; }
   // A quit request ends the script where it stands (also while it waits for the next line of a pipe):
   // the device is then switched off as at the script's end.
   void watchQuitRequests(int fd) override { quitFd_ = fd; }
   // Opens nothing outside: a request is only recorded (the default).
   // Headless runs play on real folders, so they keep to one copy per folder like the desktop.
   OneCopyChannel* oneCopyChannel() override;
-
-  // Kept for the tests: a headless run has no soft-key buttons of its own to label.
-  void showSoftKeyLabels(const std::vector<std::u16string>& labels) override { softKeyLabels_ = labels; }
-  const std::vector<std::u16string>& softKeyLabels() const { return softKeyLabels_; }
 
   // The screen as last presented: what a screenshot shows.
   const Surface& presentedScreen() const { return presented_; }
