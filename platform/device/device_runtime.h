@@ -49,7 +49,8 @@ void installDevice(std::unique_ptr<DeviceRuntime> runtime);
 DeviceRuntime& runtime();
 
 // The backend that the options ask for, from the build's table (backend_table.h): headless (with the
-// script, whose failures end the run through failRun), or the desktop window. Null, with `error` set,
+// script, whose failures end the run through failRun and whose commands go to the window system's
+// runScriptCommand), or the desktop window. Null, with `error` set,
 // when it cannot be made.
 std::unique_ptr<Backend> createBackend(const DeviceOptions& options, std::string& error);
 // The headless backend for the options (their script, if any), as the table and the first use make it.

@@ -29,19 +29,17 @@ enum class DeviceKey : uint32_t {
   SoftRight = 0x71,  // F2
 };
 
-// Input as the device sees it: the stylus at screen pixels, and keys. A headless script may also
-// hand the window system a command that acts through its own user interface (`choose Game/About`).
-// Quit means the device is being switched off: the window system asks the program to close.
-// Wheel is a turn of a mouse wheel over screen pixel (x, y), by `notches` whole notches.
+// Input as the device sees it: the stylus at screen pixels, and keys; a script's commands are no input
+// (a backend hands them on through script_commands.h). Quit means the device is being switched off:
+// the window system asks the program to close. Wheel is a turn of a mouse wheel over screen pixel
+// (x, y), by `notches` whole notches.
 struct InputEvent {
-  enum class Kind { StylusDown, StylusMove, StylusUp, KeyDown, KeyUp, ScriptCommand, Quit, Wheel };
+  enum class Kind { StylusDown, StylusMove, StylusUp, KeyDown, KeyUp, Quit, Wheel };
   Kind kind = Kind::Quit;
   int x = 0;  // screen pixels, for stylus and wheel events
   int y = 0;
   int notches = 0;  // for wheel events: positive turned away from the user (towards the top), negative towards
   DeviceKey key = DeviceKey::None;  // for key events
-  std::string text;                 // for script commands: the whole script line
-  int scriptLine = 0;               // for script commands: its line number, for error messages
 };
 
 class HostServices;
@@ -53,8 +51,9 @@ class Backend {
 
   // Shows the given rectangle of the screen surface (the whole screen when rect is null).
   virtual void present(const Surface& screen, const RECT* rect) = 0;
-  // Waits at most timeoutMs (negative: without limit) for the next input event. Returns false when the
-  // time ran out with no input. Never spins: the wait is the backend's own blocking wait.
+  // Waits at most timeoutMs (negative: without limit) for the next input event. Returns false when no
+  // event came: the time ran out, or the wait ended early after handing a script command on through
+  // its own path (script_commands.h). Never spins: the wait is the backend's own blocking wait.
   virtual bool waitInput(InputEvent& event, int timeoutMs) = 0;
   // A millisecond clock that never runs backwards.
   virtual uint64_t nowMs() = 0;

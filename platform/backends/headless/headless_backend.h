@@ -4,10 +4,12 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/seam/backend.h"
 #include "platform/seam/host_services.h"
+#include "platform/seam/script_commands.h"
 #include "platform/backends/headless/script_file.h"
 #include "platform/backends/host/one_copy_socket.h"
 
@@ -23,6 +25,10 @@ namespace device {
 // jumps to the wait's end and the script goes on. A wait with timeout 0 (a look) also reads the next
 // line when nothing is pending. When the script has ended, every wait returns Quit, except a look,
 // which finds nothing.
+//
+// A command line (`choose Game/About`) is no input: the wait that reads it hands it to the runner the
+// device gave, then returns without input, so that what the command set going is handled before the
+// next line is read.
 class HeadlessBackend : public Backend, public HostServices {
  public:
   // Called with "script:line: what" when the script cannot go on (a malformed line, a tap off the
@@ -30,8 +36,10 @@ class HeadlessBackend : public Backend, public HostServices {
   // The device ends the run there; if the handler returns, the backend behaves as if the script ended.
   using FailureHandler = std::function<void(const std::string& message)>;
 
-  // Without a script (null), the device is switched off at its first wait for input.
-  HeadlessBackend(int screenWidth, int screenHeight, std::unique_ptr<ScriptFile> script, FailureHandler onFailure);
+  // Without a script (null), the device is switched off at its first wait for input. Without a command
+  // runner, a command line fails the run.
+  HeadlessBackend(int screenWidth, int screenHeight, std::unique_ptr<ScriptFile> script, FailureHandler onFailure,
+                  ScriptCommandRunner runCommand = nullptr);
 
   void present(const Surface& screen, const RECT* rect) override;
   bool waitInput(InputEvent& event, int timeoutMs) override;
@@ -65,6 +73,7 @@ class HeadlessBackend : public Backend, public HostServices {
   void queueTap(const ScriptLine& line, int number);
   void queueWheel(const ScriptLine& line, int number);
   void writeShot(const ScriptLine& line, int number);
+  bool handOnCommand();
   bool switchOff(InputEvent& event);
   void endScript();
   void fail(const std::string& message);
@@ -72,9 +81,15 @@ class HeadlessBackend : public Backend, public HostServices {
   Surface presented_;
   std::unique_ptr<ScriptFile> script_;
   FailureHandler onFailure_;
+  ScriptCommandRunner commandRunner_;
   uint64_t now_ = 0;
   uint64_t waitUntil_ = 0;
   std::deque<InputEvent> pending_;
+  struct Command {
+    std::string line;
+    int number;
+  };
+  std::optional<Command> command_;  // read, not yet handed to the runner
   bool scriptEnded_ = false;
   int quitsAfterEnd_ = 0;
   int quitFd_ = -1;
