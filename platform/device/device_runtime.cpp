@@ -11,6 +11,7 @@
 #include "platform/device/event_log.h"
 #include "platform/device/quit_signals.h"
 #include "platform/resources/screen_metrics.h"
+#include "platform/window/window_hooks.h"
 
 namespace device {
 
@@ -20,8 +21,10 @@ std::unique_ptr<Backend> createHeadlessBackend(const DeviceOptions& options, std
     script = ScriptFile::open(options.scriptPath, error);
     if (!script) return nullptr;
   }
-  return std::make_unique<HeadlessBackend>(options.screenWidth, options.screenHeight, std::move(script),
-                                           [](const std::string& message) { endFailedRun(message); });
+  // The script's failures end the run; its commands go to the window system, which no backend includes.
+  return std::make_unique<HeadlessBackend>(
+      options.screenWidth, options.screenHeight, std::move(script),
+      [](const std::string& message) { endFailedRun(message); }, runScriptCommand);
 }
 
 DeviceRuntime::DeviceRuntime(const DeviceOptions& options, std::unique_ptr<Backend> backend)

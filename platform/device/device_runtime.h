@@ -49,14 +49,15 @@ void installDevice(std::unique_ptr<DeviceRuntime> runtime);
 DeviceRuntime& runtime();
 
 // The backend that the options ask for, from the build's table (backend_table.h): headless (with the
-// script, whose failures end the run through endFailedRun), or the desktop window. Null, with `error` set,
-// when it cannot be made.
+// script, whose failures end the run through endFailedRun and whose commands go to the window system's
+// runScriptCommand), or the desktop window. Null, with `error` set, when it cannot be made.
 std::unique_ptr<Backend> createBackend(const DeviceOptions& options, std::string& error);
 // The headless backend for the options (their script, if any), as the table and the first use make it.
 std::unique_ptr<Backend> createHeadlessBackend(const DeviceOptions& options, std::string& error);
 
 // Presents what was drawn, then waits at most timeoutMs (negative: without limit) for input through
-// the backend. False when the time ran out. The window system's message loops wait only here.
+// the backend. False when no input came: the time ran out, or the wait carried out a script command
+// instead (Backend::waitInput). The window system's message loops wait only here.
 bool waitForInput(InputEvent& event, int timeoutMs);
 // Shows the part of the screen drawn since the last present; nothing when nothing was drawn.
 void presentScreen();

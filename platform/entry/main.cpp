@@ -12,6 +12,7 @@
 #include "platform/device/device_runtime.h"
 #include "platform/device/device_startup.h"
 #include "platform/device/quit_signals.h"
+#include "platform/seam/host_services.h"
 #include "platform/resources/program_module.h"
 #include "platform/services/player_folder.h"
 
@@ -48,7 +49,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cablora: %s\n", error.c_str());
     return device::finishRun(code);
   }
-  device::runtime().backend().watchQuitRequests(device::watchQuitSignals());
+  // The signals are caught from here on; a backend that offers quit requests turns them into Quit.
+  const int quitRequests = device::watchQuitSignals();
+  if (device::HostServices* host = device::runtime().backend().hostServices()) host->watchQuitRequests(quitRequests);
   char16_t commandLine[] = u"";
   const int exitCode = WinMain(device::programInstance(), nullptr, commandLine, SW_SHOW);
   return device::finishRun(exitCode);

@@ -16,8 +16,6 @@
 namespace device {
 namespace {
 
-ScriptCommandHandler& scriptHandler() { return windowSystemState().input.scriptHandler; }
-
 UINT stylusMessage(InputEvent::Kind kind) {
   switch (kind) {
     case InputEvent::Kind::StylusDown: return WM_LBUTTONDOWN;
@@ -63,13 +61,6 @@ void routeKey(const InputEvent& event) {
     target = GetFocus() ? GetFocus() : foregroundWindow();
   if (!findWindow(target)) return;
   postToQueue(MSG{target, message, code, 1, static_cast<DWORD>(deviceNowMs()), POINT{0, 0}});
-}
-
-void runScriptCommand(const InputEvent& event) {
-  ScriptCommandHandler handler = scriptHandler();
-  std::string where = "script line " + std::to_string(event.scriptLine) + ": ";
-  if (!handler) failRun(where + "the command cannot be carried out here: " + event.text);
-  if (!handler(event.text, event.scriptLine)) failRun(where + "the command failed: " + event.text);
 }
 
 // Switching off lasts until the program has ended: one request closes every window, from the top,
@@ -133,7 +124,6 @@ void routeInput(const InputEvent& event) {
     case InputEvent::Kind::StylusUp: routeStylus(event); break;
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp: routeKey(event); break;
-    case InputEvent::Kind::ScriptCommand: runScriptCommand(event); break;
     case InputEvent::Kind::Quit: switchOff(); break;
     case InputEvent::Kind::Wheel: routeWheel(event); break;
   }
@@ -153,7 +143,5 @@ bool goOnSwitchingOff() {
   askNextToClose();
   return true;
 }
-
-void setScriptCommandHandler(ScriptCommandHandler handler) { scriptHandler() = handler; }
 
 }  // namespace device

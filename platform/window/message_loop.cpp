@@ -26,8 +26,8 @@ bool nextReadyMessage(MSG& message, bool remove) {
   return false;
 }
 
-// Waits at the device for input (routing it) or for the next timer. While the device is being
-// switched off, the next window is asked to close instead.
+// Waits at the device for input (routing it) or for the next timer; a script command is carried out
+// within the wait. While the device is being switched off, the next window is asked to close instead.
 void waitForMore(int timeoutMs) {
   if (goOnSwitchingOff()) return;
   InputEvent event;

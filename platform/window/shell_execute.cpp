@@ -14,6 +14,7 @@
 #include "platform/services/program_path.h"
 #include "platform/services/shared_data_folder.h"
 #include "platform/services/utf8.h"
+#include "platform/seam/host_services.h"
 #include "platform/window/window_device_link.h"
 
 namespace device {
@@ -23,6 +24,12 @@ bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) 
   if (text.size() < prefix.size()) return false;
   return std::equal(prefix.begin(), prefix.end(), text.begin(),
                     [](char wanted, char given) { return std::tolower(static_cast<unsigned char>(given)) == wanted; });
+}
+
+// Hands the address to the backend's opener; a backend without host services only records it.
+ExternalOpen openOutside(const std::string& address) {
+  HostServices* host = windowBackend().hostServices();
+  return host ? host->openExternally(address) : ExternalOpen::Logged;
 }
 
 // The program's folder as a host path.
@@ -141,7 +148,7 @@ BOOL ShellExecuteEx(SHELLEXECUTEINFO* info) {
     logRequest(target, "refused");
     return FALSE;
   }
-  const ExternalOpen outcome = windowBackend().openExternally(classified.argument);
+  const ExternalOpen outcome = openOutside(classified.argument);
   logRequest(target, outcomeName(outcome));
   return outcome == ExternalOpen::Failed ? FALSE : TRUE;
 }

@@ -11,6 +11,7 @@
 #include "platform/services/case_folding.h"
 #include "platform/services/program_path.h"
 #include "platform/services/utf8.h"
+#include "platform/seam/host_services.h"
 #include "platform/window/window_class_registry.h"
 #include "platform/window/window_device_link.h"
 #include "platform/window/window_tree.h"
@@ -33,12 +34,18 @@ std::string programFolderKey() {
   return folded(slash == std::u16string::npos ? path : path.substr(0, slash));
 }
 
+// The backend's channel to other copies; none when it offers no host services or no channel.
+OneCopyChannel* oneCopyChannel() {
+  HostServices* host = windowBackend().hostServices();
+  return host ? host->oneCopyChannel() : nullptr;
+}
+
 }  // namespace
 
 bool isRemoteWindow(HWND window) { return window == kRemoteWindow; }
 
 HWND findWindowInOtherCopy(LPCWSTR className, LPCWSTR title) {
-  OneCopyChannel* channel = windowBackend().oneCopyChannel();
+  OneCopyChannel* channel = oneCopyChannel();
   if (!channel) return nullptr;
   std::optional<std::string> wantedClass;
   std::optional<std::string> wantedTitle;
@@ -50,14 +57,14 @@ HWND findWindowInOtherCopy(LPCWSTR className, LPCWSTR title) {
 }
 
 bool raiseOtherCopy() {
-  OneCopyChannel* channel = windowBackend().oneCopyChannel();
+  OneCopyChannel* channel = oneCopyChannel();
   return channel && channel->raiseOtherCopy(programFolderKey());
 }
 
 // Another copy only asks whether some window of a class and title exists, so each pair is published
 // once: a stack of like pages costs one entry, not one per page.
 void publishWindowsToOtherCopies() {
-  OneCopyChannel* channel = windowBackend().oneCopyChannel();
+  OneCopyChannel* channel = oneCopyChannel();
   if (!channel) return;
   std::vector<const Window*> distinct;
   for (HWND handle : topLevelWindows()) {
@@ -77,7 +84,7 @@ void publishWindowsToOtherCopies() {
 }
 
 void stopSingleInstance() {
-  if (OneCopyChannel* channel = windowBackend().oneCopyChannel()) channel->publishWindows(programFolderKey(), {});
+  if (OneCopyChannel* channel = oneCopyChannel()) channel->publishWindows(programFolderKey(), {});
 }
 
 }  // namespace device

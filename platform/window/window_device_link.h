@@ -40,7 +40,8 @@ void markScreenDrawn(const RECT& screenArea);
 void markScreenDrawn(const Region& screenArea);
 Backend& windowBackend();
 
-// Presents what was drawn, then waits at most timeoutMs (negative: without limit) for input.
+// Presents what was drawn, then waits at most timeoutMs (negative: without limit) for input; false when
+// none came (a script command that the wait carried out is none).
 bool waitForDeviceInput(InputEvent& event, int timeoutMs);
 uint64_t deviceNowMs();
 

@@ -21,6 +21,10 @@ void setMenuBarLabelsReader(MenuBarLabelsReader reader);
 // then fails, naming the line).
 using ScriptCommandHandler = bool (*)(const std::string& line, int lineNumber);
 void setScriptCommandHandler(ScriptCommandHandler handler);
+// Carries out one command of the script through the handler: where the device points the backend's
+// script commands (platform/seam/script_commands.h). Without a handler, or when the handler fails,
+// the run fails naming the line.
+void runScriptCommand(const std::string& line, int lineNumber);
 
 // Makes a window of the layer's own user interface (a menu bar, an open menu) float above the
 // program's windows: it stays in front, is never activated and never becomes the foreground window.

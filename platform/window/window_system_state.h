@@ -94,8 +94,12 @@ struct SwitchingOff {
 };
 
 struct InputRoutingState {
-  ScriptCommandHandler scriptHandler = nullptr;
   SwitchingOff switchingOff;
+};
+
+// script_commands.cpp
+struct ScriptCommandsState {
+  ScriptCommandHandler handler = nullptr;
 };
 
 // owner_menu_bars.cpp
@@ -113,6 +117,7 @@ struct WindowSystemState {
   VisibleRegionsState regions;
   PaintingState painting;
   InputRoutingState input;
+  ScriptCommandsState scripts;
   OwnerMenuBarsState menuBars;
 };
 

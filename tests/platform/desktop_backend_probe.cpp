@@ -151,14 +151,12 @@ void pushKey(SDL_Keycode code) {
 }
 
 // Waits for the next event the device cares about. The desktop sends focus and expose events too, and
-// the X pointer resting over the window moves the held stylus; those are passed over.
+// the X pointer resting over the window moves the held stylus; those are passed over. A wait that
+// times out gives a stylus move, which stands for nothing here.
 InputEvent nextInput(DesktopBackend& backend) {
   InputEvent event;
   do {
-    if (!backend.waitInput(event, 2000)) {
-      event.kind = InputEvent::Kind::Quit;
-      event.text = "timeout";
-    }
+    if (!backend.waitInput(event, 2000)) return InputEvent{InputEvent::Kind::StylusMove};
   } while (event.kind == InputEvent::Kind::StylusMove);
   return event;
 }
@@ -180,8 +178,7 @@ void checkInput(DesktopBackend& backend, int scale) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  InputEvent last = nextInput(backend);
-  check(last.kind == InputEvent::Kind::Quit && last.text.empty(), "closing the window is not Quit");
+  check(nextInput(backend).kind == InputEvent::Kind::Quit, "closing the window is not Quit");
 }
 
 }  // namespace

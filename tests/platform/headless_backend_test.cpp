@@ -4,6 +4,7 @@
 #include <stb/stb_image.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ using support::TempFolder;
 using Kind = InputEvent::Kind;
 
 // A headless backend on a small screen, driven by a script written into a temporary folder; failures
-// are collected instead of ending the test.
+// and the commands handed on are collected instead of ending the test or reaching a window system.
 class HeadlessRun {
  public:
   explicit HeadlessRun(const std::string& script, int width = 8, int height = 6) {
@@ -29,8 +30,12 @@ class HeadlessRun {
     std::string error;
     auto file = device::ScriptFile::open(scriptPath(), error);
     EXPECT_TRUE(file) << error;
-    backend_ = std::make_unique<HeadlessBackend>(width, height, std::move(file),
-                                                 [this](const std::string& message) { failures.push_back(message); });
+    backend_ = std::make_unique<HeadlessBackend>(
+        width, height, std::move(file), [this](const std::string& message) { failures.push_back(message); },
+        [this](const std::string& line, int lineNumber) {
+          commands.push_back(std::to_string(lineNumber) + ": " + line);
+          if (duringCommand) duringCommand();
+        });
   }
 
   HeadlessBackend& backend() { return *backend_; }
@@ -45,6 +50,8 @@ class HeadlessRun {
   }
 
   std::vector<std::string> failures;
+  std::vector<std::string> commands;  // "line: command"
+  std::function<void()> duringCommand;  // what a command does before it returns (a modal loop, say)
 
  private:
   TempFolder folder_;
@@ -89,15 +96,33 @@ TEST(HeadlessInput, TapsKeysAndCommandsArriveInScriptOrder) {
     EXPECT_EQ(event.y, e.y);
     EXPECT_EQ(event.key, e.key);
   }
-  InputEvent command = run.next();
-  EXPECT_EQ(command.kind, Kind::ScriptCommand);
-  EXPECT_EQ(command.text, "choose Game/About");
-  EXPECT_EQ(command.scriptLine, 5);
+  EXPECT_TRUE(run.commands.empty());
+  InputEvent none;
+  EXPECT_FALSE(run.backend().waitInput(none, -1)) << "a command is handed on, not input";
+  EXPECT_EQ(run.commands, std::vector<std::string>{"5: choose Game/About"});
   EXPECT_EQ(run.next().key, static_cast<DeviceKey>('Q'));
   EXPECT_EQ(run.next().kind, Kind::KeyUp);
   EXPECT_EQ(run.next().kind, Kind::Quit);
   EXPECT_EQ(run.backend().nowMs(), 0u) << "input alone takes no device time";
   EXPECT_TRUE(run.failures.empty());
+}
+
+// A command may run a modal loop that waits on the backend again: the inner waits go on with the
+// script's next lines, and the wait that handed the command on ends without input when it returns.
+TEST(HeadlessInput, ACommandMayWaitOnTheBackendAgain) {
+  HeadlessRun run("choose Game/About\nkey RETURN\nwait 100\nkey ESCAPE\n");
+  std::vector<Kind> inner;
+  run.duringCommand = [&run, &inner] {
+    InputEvent event;
+    while (run.backend().waitInput(event, 40)) inner.push_back(event.kind);
+  };
+  InputEvent event;
+  EXPECT_FALSE(run.backend().waitInput(event, -1));
+  EXPECT_EQ(inner, (std::vector<Kind>{Kind::KeyDown, Kind::KeyUp}));
+  EXPECT_EQ(run.backend().nowMs(), 40u) << "the inner loop's wait timed out inside the scripted wait";
+  EXPECT_EQ(run.next().key, DeviceKey::Escape);
+  EXPECT_EQ(run.backend().nowMs(), 100u);
+  EXPECT_EQ(run.commands, std::vector<std::string>{"1: choose Game/About"});
 }
 
 TEST(HeadlessInput, WithoutAScriptTheDeviceIsSwitchedOffAtOnceButALookFindsNothing) {
@@ -274,6 +299,21 @@ TEST(HeadlessScript, AProgramThatNeverClosesAfterTheScriptFailsTheRunOnce) {
   EXPECT_EQ(run.next().kind, Kind::Quit);
   ASSERT_EQ(run.failures.size(), 1u);
   EXPECT_NE(run.failures[0].find("kept waiting for input after the script had ended"), std::string::npos);
+}
+
+TEST(HeadlessScript, WithoutACommandRunnerACommandFailsTheRun) {
+  TempFolder folder;
+  folder.write("script.txt", "key UP\nchoose Game/About\n");
+  std::string error;
+  std::vector<std::string> failures;
+  HeadlessBackend backend(8, 6, device::ScriptFile::open(folder.host() + "/script.txt", error),
+                          [&failures](const std::string& message) { failures.push_back(message); });
+  InputEvent event;
+  while (backend.waitInput(event, 0)) {
+  }
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("script.txt:2: this device carries out no commands: choose Game/About"), std::string::npos)
+      << failures[0];
 }
 
 TEST(HeadlessScript, AMissingScriptCannotBeOpened) {

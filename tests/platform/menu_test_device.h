@@ -29,16 +29,16 @@ class ScriptedDevice {
   explicit ScriptedDevice(const std::string& script, int width = 240, int height = 320) {
     std::string scriptPath = folder_.host() + "/script.txt";
     std::ofstream(scriptPath) << script << "\n";
-    std::string error;
-    std::unique_ptr<ScriptFile> file = ScriptFile::open(scriptPath, error);
-    EXPECT_TRUE(file) << error;
     DeviceOptions options;
     options.screenWidth = width;
     options.screenHeight = height;
     options.isHeadless = true;
-    auto backend = std::make_unique<HeadlessBackend>(width, height, std::move(file),
-                                                     [](const std::string& message) { failRun(message); });
-    headless_ = backend.get();
+    options.scriptPath = scriptPath;
+    // Made as the device makes it, so that the script's commands reach the window system.
+    std::string error;
+    std::unique_ptr<Backend> backend = createHeadlessBackend(options, error);
+    EXPECT_TRUE(backend) << error;
+    headless_ = static_cast<HeadlessBackend*>(backend.get());
     installDevice(std::make_unique<DeviceRuntime>(options, std::move(backend)));
     EXPECT_TRUE(eventLog().open(logPath(), error)) << error;
   }

@@ -1,10 +1,9 @@
 // The window system's input: stylus messages to the window on top (or the capture window) in client
-// coordinates, keys to the focus window, soft keys to the foreground window's menu bar, script commands
-// to their handler, and the device's switching off as WM_CLOSE.
+// coordinates, keys to the focus window, soft keys to the foreground window's menu bar, and the device's
+// switching off as WM_CLOSE.
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <string>
 #include <vector>
 
 #include "platform/window/window_hooks.h"
@@ -183,51 +182,6 @@ TEST_F(WindowInputTest, SwitchingOffClosesTheForegroundWindowFirst) {
   runUntilSwitchedOff();
   EXPECT_EQ(received(), (std::vector<Received>{{main_, WM_CLOSE, 0, 0, 0}}));
   EXPECT_FALSE(IsWindow(main_));
-}
-
-std::vector<std::string>& commands() {
-  static std::vector<std::string> list;
-  return list;
-}
-
-bool acceptingHandler(const std::string& line, int number) {
-  commands().push_back(std::to_string(number) + ": " + line);
-  return line != "choose Missing";
-}
-
-InputEvent scriptCommand(const std::string& text, int line) {
-  InputEvent event;
-  event.kind = InputEvent::Kind::ScriptCommand;
-  event.text = text;
-  event.scriptLine = line;
-  return event;
-}
-
-TEST_F(WindowInputTest, ScriptCommandsGoToTheirHandler) {
-  commands().clear();
-  setScriptCommandHandler(acceptingHandler);
-  backend().steps.push_back(scriptCommand("choose Game/About", 3));
-  runUntilSwitchedOff();
-  EXPECT_EQ(commands(), (std::vector<std::string>{"3: choose Game/About"}));
-}
-
-using WindowInputDeathTest = WindowInputTest;
-
-TEST_F(WindowInputDeathTest, AFailedOrUnknownScriptCommandFailsTheRunNamingTheLine) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        backend().steps.push_back(scriptCommand("choose Game/About", 4));
-        runUntilSwitchedOff();
-      },
-      ::testing::ExitedWithCode(kDeviceFailureExitCode), "script line 4");
-  EXPECT_EXIT(
-      {
-        setScriptCommandHandler(acceptingHandler);
-        backend().steps.push_back(scriptCommand("choose Missing", 7));
-        runUntilSwitchedOff();
-      },
-      ::testing::ExitedWithCode(kDeviceFailureExitCode), "script line 7.*choose Missing");
 }
 
 }  // namespace

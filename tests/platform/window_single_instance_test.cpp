@@ -24,7 +24,7 @@ constexpr int kPatienceMs = 10000;
 
 // The first copy's device: it waits on a pipe from the test (a byte there switches it off) and
 // reports raise requests on another pipe.
-class PipeBackend : public Backend {
+class PipeBackend : public Backend, public HostServices {
  public:
   PipeBackend(int input, int reports) : input_(input), reports_(reports) {}
   void present(const Surface&, const RECT*) override {}
@@ -39,6 +39,7 @@ class PipeBackend : public Backend {
   }
   uint64_t nowMs() override { return 0; }
   void sleepMs(uint32_t) override {}
+  HostServices* hostServices() override { return this; }
   void raise() override { report('r'); }
   OneCopyChannel* oneCopyChannel() override { return &channel_; }
   void report(char byte) {

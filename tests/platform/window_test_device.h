@@ -26,7 +26,6 @@ class ScriptedBackend : public Backend {
   };
   std::deque<std::variant<InputEvent, Pause>> steps;
   std::vector<int> timeouts;  // of every wait, in order
-  int raises = 0;
   // The rectangle of every present, in order; how many presents came before each wait; and the screen
   // as presented (black, as the device's screen starts, until something is presented).
   std::vector<RECT> presents;
@@ -74,7 +73,6 @@ class ScriptedBackend : public Backend {
   }
   uint64_t nowMs() override { return now; }
   void sleepMs(uint32_t ms) override { now += ms; }
-  void raise() override { ++raises; }
 
   uint64_t now = 0;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/seam/backend.h"
+#include "platform/seam/host_services.h"
 #include "platform/backends/desktop/display_wait.h"
 #include "platform/backends/desktop/gamepad_input.h"
 #include "platform/backends/desktop/window_memory.h"
@@ -23,7 +24,7 @@ namespace device {
 // The picture is drawn by the CPU straight into the window's own pixel buffer (no OpenGL: loading a
 // graphics driver to scale a pocket screen costs far more memory than the whole game), and only the
 // part of the window that a present changed is sent to the display.
-class DesktopBackend : public Backend {
+class DesktopBackend : public Backend, public HostServices {
  public:
   // Opens the window, or returns null with a message (that says how to run without a window) in
   // `error`. Without a display it fails at once instead of waiting for one. `scale` 0 asks for the
@@ -39,6 +40,8 @@ class DesktopBackend : public Backend {
   bool waitInput(InputEvent& event, int timeoutMs) override;
   uint64_t nowMs() override;
   void sleepMs(uint32_t ms) override;
+  // Every host service: raising the window, signals, opening addresses and the one-copy channel.
+  HostServices* hostServices() override { return this; }
   void raise() override;
   void watchQuitRequests(int fd) override;
   // Through xdg-open.

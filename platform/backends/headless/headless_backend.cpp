@@ -35,8 +35,11 @@ bool isReadable(int fd) {
 }  // namespace
 
 HeadlessBackend::HeadlessBackend(int screenWidth, int screenHeight, std::unique_ptr<ScriptFile> script,
-                                 FailureHandler onFailure)
-    : presented_(screenWidth, screenHeight), script_(std::move(script)), onFailure_(std::move(onFailure)) {
+                                 FailureHandler onFailure, ScriptCommandRunner runCommand)
+    : presented_(screenWidth, screenHeight),
+      script_(std::move(script)),
+      onFailure_(std::move(onFailure)),
+      commandRunner_(std::move(runCommand)) {
   scriptEnded_ = script_ == nullptr;
 }
 
@@ -66,6 +69,7 @@ bool HeadlessBackend::waitInput(InputEvent& event, int timeoutMs) {
       pending_.pop_front();
       return true;
     }
+    if (command_) return handOnCommand();
     if (now_ < waitUntil_) {
       if (deadline <= waitUntil_) {
         now_ = deadline;
@@ -101,14 +105,9 @@ void HeadlessBackend::takeNextLine() {
     case ScriptLine::Kind::Shot:
       writeShot(line, number);
       break;
-    case ScriptLine::Kind::Command: {
-      InputEvent event;
-      event.kind = InputEvent::Kind::ScriptCommand;
-      event.text = line.text;
-      event.scriptLine = number;
-      pending_.push_back(std::move(event));
+    case ScriptLine::Kind::Command:
+      command_ = Command{line.text, number};
       break;
-    }
     case ScriptLine::Kind::Error:
       fail(script_->where(number) + ": " + line.error);
       break;
@@ -145,6 +144,18 @@ void HeadlessBackend::writeShot(const ScriptLine& line, int number) {
   if (!writePngFile(presented_, path.string(), error)) fail(script_->where(number) + ": " + error);
 }
 
+// The command is taken before it runs and the wait ends right after it, so the runner may wait on this
+// backend again (a modal loop), which goes on with the script's next line.
+bool HeadlessBackend::handOnCommand() {
+  const Command command = std::move(*command_);
+  command_.reset();
+  if (commandRunner_)
+    commandRunner_(command.line, command.number);
+  else
+    fail(script_->where(command.number) + ": this device carries out no commands: " + command.line);
+  return false;
+}
+
 bool HeadlessBackend::switchOff(InputEvent& event) {
   if (++quitsAfterEnd_ == kQuitsAfterEnd + 1) {
     std::string where = script_ ? script_->path() + ": " : std::string();
@@ -164,6 +175,7 @@ OneCopyChannel* HeadlessBackend::oneCopyChannel() {
 void HeadlessBackend::endScript() {
   scriptEnded_ = true;
   pending_.clear();
+  command_.reset();
   waitUntil_ = now_;
 }
 

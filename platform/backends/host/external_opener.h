@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/seam/backend.h"
+#include "platform/seam/host_services.h"
 
 namespace device {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/seam/backend.h"
+#include "platform/seam/host_services.h"
 
 namespace device {
 

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "platform/seam/backend.h"
+#include "platform/seam/host_services.h"
 
 namespace device {
 
 // The program runs on the page's one thread. Every wait and sleep hands control back to the browser
 // (the build unwinds and resumes the program's stack), which is when the page's events are queued
 // and the canvas is shown; the program resumes when input arrives or the time runs out.
-class WebBackend : public Backend {
+class WebBackend : public Backend, public HostServices {
  public:
   // Sizes the page's canvas to the screen and starts listening for input.
   WebBackend(int screenWidth, int screenHeight);
@@ -22,10 +23,12 @@ class WebBackend : public Backend {
   bool waitInput(InputEvent& event, int timeoutMs) override;
   uint64_t nowMs() override;
   void sleepMs(uint32_t ms) override;
-  // In a new tab of the browser.
-  ExternalOpen openExternally(const std::string& address) override;
   // On the page's soft-key buttons; the page hears only changes.
   void showSoftKeyLabels(const std::vector<std::u16string>& labels) override;
+  // Of the host services, the page offers only the opening of addresses.
+  HostServices* hostServices() override { return this; }
+  // In a new tab of the browser.
+  ExternalOpen openExternally(const std::string& address) override;
 
  private:
   // Pixels [first, end) of a row.
