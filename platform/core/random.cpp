@@ -8,10 +8,7 @@ namespace device {
 
 RandomState* runningRandom = nullptr;
 
-RandomState& randomState() {
-  if (!runningRandom) makeRunningDevice();
-  return *runningRandom;
-}
+RandomState& randomState() { return partOfRunningDevice(runningRandom); }
 
 void seedRandom(uint32_t seed) { randomState().value = seed != 0 ? seed : RandomState::kFirstSeed; }
 

@@ -14,4 +14,12 @@ void installDeviceMaker(DeviceMaker maker);
 // build that links the device's layers without their assembly).
 void makeRunningDevice();
 
+// A layer's part of the running device through the layer's pointer to it, made with a new device when
+// none runs.
+template <typename Part>
+Part& partOfRunningDevice(Part*& running) {
+  if (!running) makeRunningDevice();
+  return *running;
+}
+
 }  // namespace device

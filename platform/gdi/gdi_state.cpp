@@ -7,9 +7,6 @@ namespace device {
 
 GdiState* runningGdi = nullptr;
 
-GdiState& gdiStateOfNewDevice() {
-  makeRunningDevice();
-  return *runningGdi;
-}
+GdiState& gdiStateOfNewDevice() { return partOfRunningDevice(runningGdi); }
 
 }  // namespace device

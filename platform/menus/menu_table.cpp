@@ -7,10 +7,7 @@ namespace device {
 
 HandleTable<Menu>* runningMenus = nullptr;
 
-HandleTable<Menu>& menuTable() {
-  if (!runningMenus) makeRunningDevice();
-  return *runningMenus;
-}
+HandleTable<Menu>& menuTable() { return partOfRunningDevice(runningMenus); }
 
 namespace {
 

@@ -7,9 +7,6 @@ namespace device {
 
 ResourcesState* runningResources = nullptr;
 
-ResourcesState& resourcesState() {
-  if (!runningResources) makeRunningDevice();
-  return *runningResources;
-}
+ResourcesState& resourcesState() { return partOfRunningDevice(runningResources); }
 
 }  // namespace device

@@ -7,9 +7,6 @@ namespace device {
 
 ServicesState* runningServices = nullptr;
 
-ServicesState& servicesState() {
-  if (!runningServices) makeRunningDevice();
-  return *runningServices;
-}
+ServicesState& servicesState() { return partOfRunningDevice(runningServices); }
 
 }  // namespace device

@@ -7,9 +7,6 @@ namespace device {
 
 WindowSystemState* runningWindowSystem = nullptr;
 
-WindowSystemState& windowSystemStateOfNewDevice() {
-  makeRunningDevice();
-  return *runningWindowSystem;
-}
+WindowSystemState& windowSystemStateOfNewDevice() { return partOfRunningDevice(runningWindowSystem); }
 
 }  // namespace device
