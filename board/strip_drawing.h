@@ -33,3 +33,25 @@ class BitmapSource {
   HGDIOBJ original_ = nullptr;  // the context's own bitmap, selected back before it goes
   HBITMAP selected_ = nullptr;
 };
+
+// Inline: a board cell drawn without a kept context makes, uses and drops one for each copy.
+inline BitmapSource::BitmapSource(HDC compatibleWith) : context_(CreateCompatibleDC(compatibleWith)) {}
+
+inline BitmapSource::~BitmapSource() {
+  if (context_ == nullptr) return;
+  if (original_ != nullptr) SelectObject(context_, original_);
+  DeleteDC(context_);
+}
+
+inline void BitmapSource::copy(HDC surface, int32_t x, int32_t y, int32_t width, int32_t height, HBITMAP bitmap,
+                               int32_t sourceX, int32_t sourceY) {
+  if (context_ == nullptr || bitmap == nullptr) return;
+  if (bitmap != selected_) {
+    // Without the bitmap selected the copy would come from whatever the context held before.
+    HGDIOBJ previous = SelectObject(context_, bitmap);
+    if (previous == nullptr) return;
+    if (original_ == nullptr) original_ = previous;
+    selected_ = bitmap;
+  }
+  BitBlt(surface, x, y, width, height, context_, sourceX, sourceY, SRCCOPY);
+}
