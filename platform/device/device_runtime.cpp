@@ -68,9 +68,7 @@ std::unique_ptr<Backend> createBackend(const DeviceOptions& options, std::string
 
 void presentScreen() {
   DeviceRuntime& device = runtime();
-  if (device.drawnArea().isEmpty()) return;
-  const RECT drawn = device.drawnArea().take();
-  device.backend().present(device.screen(), &drawn);
+  for (const RECT& drawn : device.drawnArea().take()) device.backend().present(device.screen(), &drawn);
 }
 
 bool waitForInput(InputEvent& event, int timeoutMs) {

@@ -59,7 +59,8 @@ std::unique_ptr<Backend> createHeadlessBackend(const DeviceOptions& options, std
 // the backend. False when no input came: the time ran out, or the wait carried out a script command
 // instead (Backend::waitInput). The window system's message loops wait only here.
 bool waitForInput(InputEvent& event, int timeoutMs);
-// Shows the part of the screen drawn since the last present; nothing when nothing was drawn.
+// Shows the parts of the screen drawn since the last present, each in a present of its own; nothing
+// when nothing was drawn.
 void presentScreen();
 
 // Where a line of the running device's script is, for messages: "path/script.txt:12".

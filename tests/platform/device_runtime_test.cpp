@@ -10,6 +10,7 @@
 #include "platform/device/device_runtime.h"
 #include "platform/device/device_startup.h"
 #include "platform/device/event_log.h"
+#include "platform/gdi/drawn_area.h"
 #include "platform/resources/screen_metrics.h"
 #include "support/temp_folder.h"
 
@@ -59,6 +60,42 @@ TEST(DeviceRuntime, WaitingForInputShowsTheScreenFirst) {
   ASSERT_TRUE(device::waitForInput(event, 40));
   EXPECT_EQ(event.kind, InputEvent::Kind::Quit);
   EXPECT_EQ(device.headless().presentedScreen().at(15, 11), 0x00112233u);
+}
+
+// A tile at one corner and the panel at the other are presented as drawn, and nothing between them:
+// a present of their bounds would compare or copy the whole screen.
+TEST(DeviceRuntime, AreasDrawnApartArePresentedApart) {
+  RunningDevice device(16, 12);
+  device::runtime().screen().at(0, 0) = 0x00000001;
+  device::runtime().screen().at(15, 11) = 0x00000002;
+  device::runtime().screen().at(8, 6) = 0x00000003;  // on the screen, but never said to be drawn
+  device::runtime().drawnArea().add(RECT{0, 0, 1, 1});
+  device::runtime().drawnArea().add(RECT{15, 11, 16, 12});
+  Sleep(1);
+  EXPECT_EQ(device.headless().presentedScreen().at(0, 0), 0x00000001u);
+  EXPECT_EQ(device.headless().presentedScreen().at(15, 11), 0x00000002u);
+  EXPECT_EQ(device.headless().presentedScreen().at(8, 6), 0x00000000u);
+}
+
+// Drawing that touches a kept area joins it; past the most areas kept apart, a new one joins the area
+// it enlarges least; taking the areas empties them.
+TEST(DrawnArea, KeepsAFewAreasApartAndJoinsWhatTouches) {
+  device::DrawnArea drawn;
+  drawn.add(RECT{0, 0, 10, 10});
+  drawn.add(RECT{10, 0, 20, 10});  // shares an edge: joins
+  drawn.add(RECT{100, 100, 110, 110});
+  drawn.add(RECT{200, 0, 210, 10});
+  drawn.add(RECT{0, 200, 10, 210});
+  drawn.add(RECT{105, 120, 110, 125});  // a fifth, apart from all: joins the nearest
+  drawn.add(RECT{5, 5, 5, 5});          // empty: nothing
+  const std::span<const RECT> areas = drawn.take();
+  ASSERT_EQ(areas.size(), device::DrawnArea::kMostAreas);
+  EXPECT_TRUE(device::rect::equal(areas[0], RECT{0, 0, 20, 10}));
+  EXPECT_TRUE(device::rect::equal(areas[1], RECT{100, 100, 110, 125}));
+  EXPECT_TRUE(device::rect::equal(areas[2], RECT{200, 0, 210, 10}));
+  EXPECT_TRUE(device::rect::equal(areas[3], RECT{0, 200, 10, 210}));
+  EXPECT_TRUE(drawn.isEmpty());
+  EXPECT_TRUE(drawn.take().empty());
 }
 
 TEST(DeviceRuntime, TheScreenMetricsFollowTheDevice) {
