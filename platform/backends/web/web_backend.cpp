@@ -58,9 +58,10 @@ WebBackend::WebBackend(int screenWidth, int screenHeight)
   cablora_present(reinterpret_cast<const uint8_t*>(canvasPixels_.data()), 0, 0, width_, height_);
 }
 
-// The device presents the bounds of everything drawn since it last waited, often much more than what
-// changed: the canvas is handed only the smallest rectangle around the pixels that differ from what it
-// shows, in its own byte order, turned here (the page's script takes several times as long).
+// The device presents each area drawn since it last waited, often more than what changed (a panel
+// redrawn with one digit new): the canvas is handed only the smallest rectangle around the pixels that
+// differ from what it shows, in its own byte order, turned here (the page's script takes several times
+// as long).
 void WebBackend::present(const Surface& screen, const RECT* rect) {
   if (screen.width != width_ || screen.height != height_) return;
   const RECT area = onScreen(rect, width_, height_);
