@@ -57,10 +57,11 @@ function(cablora_device_layers image_target)
   target_link_libraries(cablora_platform_resources PRIVATE ${image_target})
   target_link_libraries(cablora_platform_backends PRIVATE ${image_target})
   target_compile_definitions(cablora_platform_device PRIVATE CABLORA_VERSION="${PROJECT_VERSION}")
-  # The entry layer: the file that puts the device together with the build's backends at the program's
-  # start (platform/entry/device_assembly.cpp). Nothing calls into it, so every link that takes the
-  # device names its symbol as one it must have, and the file comes along from the library. The mains
-  # beside it are built by each build for itself.
+  # The entry layer: the file that puts the device together with the build's backends
+  # (platform/entry/device_assembly.cpp). The mains call it first thing; tests and tools, which have mains
+  # of their own, get it from a start-up initializer, so every native link that takes the device names
+  # the file's symbol as one it must have and the file comes along from the library. The mains beside
+  # it are built by each build for itself.
   add_library(cablora_platform_entry STATIC ${PROJECT_SOURCE_DIR}/platform/entry/device_assembly.cpp)
   target_link_libraries(cablora_platform_entry PUBLIC cablora_platform_device)
   target_link_options(cablora_platform_entry INTERFACE "LINKER:--undefined=cablora_device_assembly")

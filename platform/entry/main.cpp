@@ -12,8 +12,8 @@
 #include "platform/device/device_runtime.h"
 #include "platform/device/device_startup.h"
 #include "platform/device/quit_signals.h"
-#include "platform/seam/host_services.h"
 #include "platform/resources/program_module.h"
+#include "platform/seam/host_services.h"
 #include "platform/services/player_folder.h"
 
 int main(int argc, char** argv) {

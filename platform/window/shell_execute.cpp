@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "device_shell.h"
+#include "platform/seam/host_services.h"
 #include "platform/services/device_paths.h"
 #include "platform/services/program_path.h"
 #include "platform/services/shared_data_folder.h"
 #include "platform/services/utf8.h"
-#include "platform/seam/host_services.h"
 #include "platform/window/window_device_link.h"
 
 namespace device {

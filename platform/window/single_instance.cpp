@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/seam/host_services.h"
 #include "platform/services/case_folding.h"
 #include "platform/services/program_path.h"
 #include "platform/services/utf8.h"
-#include "platform/seam/host_services.h"
 #include "platform/window/window_class_registry.h"
 #include "platform/window/window_device_link.h"
 #include "platform/window/window_tree.h"
